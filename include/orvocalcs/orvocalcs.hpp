@@ -1,0 +1,4 @@
+#pragma once
+
+// Everything a host needs: include this one header.
+#include "orvocalcs/orvo_db_class.hpp"
