@@ -1,0 +1,168 @@
+// OrvoCalcsClass: class-wide results, getters, unit code translation and
+// single-precision value conversion helpers, and the two public conversions.
+#include "orvocalcs/orvo_calcs_class.hpp"
+
+#include "calcs/facade_status.hpp"
+#include "orvocalcs/orvo_db_class.hpp"
+#include "units/value_conversions.hpp"
+
+namespace OrvoCalcs {
+
+double OrvoCalcsClass::CompFactor = 0.0;
+double OrvoCalcsClass::Density = 0.0;
+uint32_t OrvoCalcsClass::PressureUnitInt = 0;
+uint32_t OrvoCalcsClass::TemperatureUnitInt = 0;
+uint32_t OrvoCalcsClass::DensityUnitInt = 0;
+double OrvoCalcsClass::ConvertedPressure = 0.0;
+double OrvoCalcsClass::ConvertedTemperature = 0.0;
+
+OrvoCalcsClass::OrvoCalcsClass() = default;
+
+void OrvoCalcsClass::Dispose() {}
+
+double OrvoCalcsClass::getCompFactor() { return CompFactor; }
+double OrvoCalcsClass::getDensity() { return Density; }
+double OrvoCalcsClass::getConvertedPressure() { return ConvertedPressure; }
+double OrvoCalcsClass::getConvertedTemperature() { return ConvertedTemperature; }
+int32_t OrvoCalcsClass::getRevision() { return 2; }
+
+namespace {
+
+// Translates one protocol code; the returned internal code is stored into the
+// unit field also when the translation failed (it is then never used).
+int32_t translateUnitCode(uint8_t communicationType, uint16_t protocolCode, uint32_t* unitField,
+                          int32_t failureStatus) {
+    uint16_t status = 0;
+    *unitField = OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode,
+                                                              &status);
+    return status != 0 ? failureStatus : kFacadeOk;
+}
+
+using Conversion = float (*)(uint16_t, float, uint16_t*);
+
+// Converts *value from one internal unit into another through the base unit of
+// its quantity. The value is rounded to single precision first and the result
+// carries single precision only, even when both units are the same.
+//
+// A target unit that the quantity does not know is reported like an unknown
+// source unit (failureStatus, value untouched), rather than returning the
+// value in the base unit with status 0: the model units passed by the
+// calculations are always valid, so this only changes what a host sees from
+// pressureConvertion and temperatureConvertion with a target code of another
+// quantity.
+int32_t convertThroughBaseUnit(double* value, uint16_t fromUnit, uint16_t toUnit,
+                               Conversion intoBase, Conversion outOfBase,
+                               int32_t failureStatus) {
+    uint16_t status = 0;
+    const float base = intoBase(fromUnit, static_cast<float>(*value), &status);
+    if (status != 0) return failureStatus;
+    const float converted = outOfBase(toUnit, base, &status);
+    if (status != 0) return failureStatus;
+    *value = static_cast<double>(converted);
+    return kFacadeOk;
+}
+
+}  // namespace
+
+int32_t OrvoCalcsClass::pressureCommunicationUnitCodeConvertion(uint8_t CommunicationType,
+                                                                uint16_t PressureUnit) {
+    return translateUnitCode(CommunicationType, PressureUnit, &PressureUnitInt,
+                             kFacadePressureCodeUnknown);
+}
+
+int32_t OrvoCalcsClass::temperatureCommunicationUnitCodeConvertion(uint8_t CommunicationType,
+                                                                   uint16_t TemperatureUnit) {
+    return translateUnitCode(CommunicationType, TemperatureUnit, &TemperatureUnitInt,
+                             kFacadeTemperatureCodeUnknown);
+}
+
+int32_t OrvoCalcsClass::densityCommunicationUnitCodeConvertion(uint8_t CommunicationType,
+                                                               uint16_t DensityUnit) {
+    return translateUnitCode(CommunicationType, DensityUnit, &DensityUnitInt,
+                             kFacadeDensityCodeUnknown);
+}
+
+int32_t OrvoCalcsClass::pressureUnitValueConvertion(double* Pressure,
+                                                    uint16_t PressureUnitInternal,
+                                                    uint16_t PressureUnitDefault) {
+    return convertThroughBaseUnit(Pressure, PressureUnitInternal, PressureUnitDefault,
+                                  P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT,
+                                  kFacadePressureUnitInvalid);
+}
+
+int32_t OrvoCalcsClass::temperatureUnitValueConvertion(double* Temperature,
+                                                       uint16_t TemperatureUnitInternal,
+                                                       uint16_t TemperatureUnitDefault) {
+    return convertThroughBaseUnit(Temperature, TemperatureUnitInternal, TemperatureUnitDefault,
+                                  TemperatureUnit_convToCelsius_RESULT,
+                                  TemperatureUnit_convFromCelsius_RESULT,
+                                  kFacadeTemperatureUnitInvalid);
+}
+
+int32_t OrvoCalcsClass::densityUnitValueConvertion(double* Density, uint16_t DensityUnitInternal,
+                                                   uint16_t DensityUnitDefault) {
+    return convertThroughBaseUnit(Density, DensityUnitInternal, DensityUnitDefault,
+                                  Density_Unit_convToKGM3_RESULT,
+                                  Density_Unit_convFromKGM3_RESULT, kFacadeDensityUnitInvalid);
+}
+
+int32_t OrvoCalcsClass::pressureConvertion(uint8_t CommunicationType, double PressureValue,
+                                           uint16_t PressureUnitFrom, uint16_t PressureUnitTo) {
+    int32_t status = pressureCommunicationUnitCodeConvertion(CommunicationType, PressureUnitFrom);
+    if (status != kFacadeOk) return status;
+    const auto from = static_cast<uint16_t>(PressureUnitInt);
+    status = pressureCommunicationUnitCodeConvertion(CommunicationType, PressureUnitTo);
+    if (status != kFacadeOk) return status;
+    const auto to = static_cast<uint16_t>(PressureUnitInt);
+    double value = PressureValue;
+    status = pressureUnitValueConvertion(&value, from, to);
+    // After a failed conversion this is the unconverted input.
+    ConvertedPressure = value;
+    return status;
+}
+
+int32_t OrvoCalcsClass::temperatureConvertion(uint8_t CommunicationType, double TemperatureValue,
+                                              uint16_t TemperatureUnitFrom,
+                                              uint16_t TemperatureUnitTo) {
+    int32_t status =
+        temperatureCommunicationUnitCodeConvertion(CommunicationType, TemperatureUnitFrom);
+    if (status != kFacadeOk) return status;
+    const auto from = static_cast<uint16_t>(TemperatureUnitInt);
+    status = temperatureCommunicationUnitCodeConvertion(CommunicationType, TemperatureUnitTo);
+    if (status != kFacadeOk) return status;
+    const auto to = static_cast<uint16_t>(TemperatureUnitInt);
+    double value = TemperatureValue;
+    status = temperatureUnitValueConvertion(&value, from, to);
+    ConvertedTemperature = value;
+    return status;
+}
+
+int32_t OrvoCalcsClass::protocolInputsToModelUnits(
+    uint8_t CommunicationType, double* Pressure, uint16_t PressureUnit,
+    uint16_t ModelPressureUnit, double* Temperature, uint16_t TemperatureUnit,
+    uint16_t ModelTemperatureUnit, double* StandardDensity, uint16_t StandardDensityUnit) {
+    // All codes are translated before any value is converted, so a bad code
+    // always wins over a code of the wrong quantity.
+    int32_t status = pressureCommunicationUnitCodeConvertion(CommunicationType, PressureUnit);
+    if (status != kFacadeOk) return status;
+    status = temperatureCommunicationUnitCodeConvertion(CommunicationType, TemperatureUnit);
+    if (status != kFacadeOk) return status;
+    if (StandardDensity != nullptr) {
+        status = densityCommunicationUnitCodeConvertion(CommunicationType, StandardDensityUnit);
+        if (status != kFacadeOk) return status;
+    }
+    status = pressureUnitValueConvertion(Pressure, static_cast<uint16_t>(PressureUnitInt),
+                                         ModelPressureUnit);
+    if (status != kFacadeOk) return status;
+    status = temperatureUnitValueConvertion(
+        Temperature, static_cast<uint16_t>(TemperatureUnitInt), ModelTemperatureUnit);
+    if (status != kFacadeOk) return status;
+    if (StandardDensity != nullptr) {
+        status = densityUnitValueConvertion(StandardDensity,
+                                            static_cast<uint16_t>(DensityUnitInt),
+                                            kInternalUnitKgPerM3);
+    }
+    return status;
+}
+
+}  // namespace OrvoCalcs

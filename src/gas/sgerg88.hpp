@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+namespace OrvoCalcs {
+
+// Compressibility factor and mass density of a natural gas by the SGERG-88
+// virial equation, from relative density, superior calorific value and the CO2
+// and H2 fractions.
+//
+// Pressure in bar (0 to 120), Temperature in degC (-10.15 to 64.85, limits held
+// in single precision), RelDens the relative density at 0 degC and 1.01325 bar,
+// CalorificVal the superior calorific value in MJ/m3 (25 degC combustion,
+// 0 degC and 1.01325 bar metering), MCO2 and MH2 mole fractions of 1.
+// Returns 0 on success, otherwise the status of the first failed check:
+//   1 pressure, 2 temperature, 25 relative density, 26 calorific value,
+//   5 CO2, 10 H2, 27/29 relative density too low for the composition,
+//   4 computed N2 fraction, 28 N2 + CO2 above 0.5, 30 no convergence,
+//   31 negative product under a root of the virial coefficients.
+// A failure in the input checks or at normal conditions writes nothing; a
+// failure at operating conditions still writes both outputs (without meaning).
+// Not re-entrant: the model works in the process-wide storage below.
+int32_t gergCalc(double Pressure, double Temperature, double RelDens, double CalorificVal,
+                 double MCO2, double MH2, double* compFactor, double* MassDensity);
+
+namespace sgerg88 {
+
+// Physical constants of the model.
+inline constexpr double T0 = 273.15;        // normal temperature, K
+inline constexpr double Rgerg = 0.0831451;  // bar m3 / (kmol K)
+inline constexpr double FA = 22.414097;     // ideal molar volume at 0 degC, 1.01325 bar, m3/kmol
+inline constexpr double RL = 1.292923;      // density of air at normal conditions, kg/m3
+inline constexpr double H5 = 285.83;        // superior calorific value of H2, kJ/mol
+inline constexpr double H7 = 282.98;        // superior calorific value of CO, kJ/mol
+inline constexpr double GM1R0 = -2.709328;  // molar mass of the hydrocarbon: GM1R0 + GM1R1 * H
+inline constexpr double GM1R1 = 0.021062199;
+inline constexpr double GM2 = 28.0135;      // N2, kg/kmol
+inline constexpr double GM3 = 44.01;        // CO2
+inline constexpr double GM5 = 2.0159;       // H2
+inline constexpr double GM7 = 28.01;        // CO
+inline constexpr double Z12 = 0.72;
+inline constexpr double Z13 = -0.865;
+inline constexpr double Y12 = 0.92;
+inline constexpr double Y13 = 0.92;
+inline constexpr double Y123 = 1.1;
+inline constexpr double Y115 = 1.2;
+inline constexpr double B25 = 0.012;        // N2-H2 cross virial coefficient, constant in T
+
+// Working storage shared by the routines below; zero when the library is
+// loaded and only ever overwritten by them. Indices: 1 equivalent
+// hydrocarbon, 2 N2, 3 CO2, 5 H2, 7 CO; xij = xi * xj.
+extern double RM, HS, x3, x5;  // inputs of the current call
+extern double Press, Temp;     // bar, degC of the current evaluation
+extern double x1, x2, x7;
+extern double x11, x12, x13, x15, x17, x22, x23, x25, x33, x55, x77;
+extern double AMOL;            // molar density at normal conditions, kmol/m3
+extern double B, C, V;         // mixture virial coefficients, molar volume at operating state
+extern double Zn, Dn, x2n;     // from the evaluation at normal conditions
+extern double Z, Dm;           // from the evaluation at operating conditions
+extern double Mass_Density;    // last density result, kg/m3
+
+// One evaluation at Press/Temp for the inputs RM, HS, x3, x5: writes the N2
+// fraction, Z and the molar density (kmol/m3) and returns a status.
+int32_t SGERG(double* Q2, double* Z, double* D);
+// Normal density (kg/m3) of the trial composition for hydrocarbon calorific
+// value Hval (kJ/mol); sets x1 and x2.
+void SMBER(double Hval, double* SM1);
+// Second virial coefficient of the equivalent hydrocarbon at T1 (K).
+void B11BER(double T1, double Hval, double* B11);
+// Second virial coefficient of the mixture; 31 (nothing written) when
+// B11 * B33 is negative.
+int32_t BBER(double T1val, double B11val, double* BEFF);
+// Third virial coefficient of the mixture; 31 (nothing written) when a product
+// under a cube root is negative.
+int32_t CBER(double Tval, double Hval, double* CEFF);
+// Molar volume and Z at Pval (bar), Tval (K) by successive substitution;
+// 30 when 20 passes do not converge.
+int32_t ITER(double Pval, double Tval, double Bval, double Cval, double* V, double* Z);
+
+}  // namespace sgerg88
+}  // namespace OrvoCalcs
