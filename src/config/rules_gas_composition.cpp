@@ -1,0 +1,140 @@
+// Rule check of a gas composition: the 21 mole fractions, in percent, in the
+// component order of the detail calculation.
+//
+// With gas_density_selection 5 (21-component detail calculation) every
+// fraction must lie within that method's composition limits, the heavy
+// components n-octane to n-decane together within 0.05 %, and the total
+// within 100 +/- 0.01 %. With selection 4 (SGERG-88) only carbon dioxide and
+// hydrogen are limited. Other selections use no composition.
+//
+// Comparisons are made in double precision on the widened single-precision
+// values; a fraction or a sum that is not a number fails its range test.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "config/business_rules.hpp"
+#include "config/device_parameter_image.hpp"
+#include "config/rule_functions.hpp"
+
+namespace OrvoCalcs {
+namespace {
+
+constexpr int16_t kWholeAttribute = -1;
+
+// Composition limits, percent, single precision.
+struct T_MOLEFRACTIONLMT {
+    float min;
+    float max;
+};
+
+// Indexed by component: methane, nitrogen, carbon dioxide, ethane, propane,
+// water, hydrogen sulphide, hydrogen, carbon monoxide, oxygen, isobutane,
+// n-butane, isopentane, n-pentane, n-hexane, n-heptane, n-octane, n-nonane,
+// n-decane, helium, argon.
+constexpr T_MOLEFRACTIONLMT moleFractionLmt[kMoleFractionComponents] = {
+    {50.0f, 100.0f}, {0.0f, 50.0f},   {0.0f, 30.0f},   {0.0f, 20.0f},  {0.0f, 5.0f},
+    {0.0f, 0.015f},  {0.0f, 1.0f},    {0.0f, 10.0f},   {0.0f, 3.0f},   {0.0f, 1.0f},
+    {0.0f, 1.5f},    {0.0f, 1.5f},    {0.0f, 0.5f},    {0.0f, 0.5f},   {0.0f, 0.1f},
+    {0.0f, 0.05f},   {0.0f, 0.05f},   {0.0f, 0.05f},   {0.0f, 0.05f},  {0.0f, 0.5f},
+    {0.0f, 1.0f},
+};
+
+constexpr std::size_t kCarbonDioxide = 2;
+constexpr std::size_t kHydrogen = 7;
+constexpr std::size_t kNOctane = 16;
+constexpr std::size_t kNNonane = 17;
+constexpr std::size_t kNDecane = 18;
+
+// Detail codes: 128 + component for a fraction outside its limits.
+constexpr uint16_t kFractionOutOfRangeBase = 128;
+constexpr uint16_t kHeavyComponentsOutOfRange = 149;
+constexpr uint16_t kTotalOutOfRange = 150;
+
+constexpr double kHeavyComponentsHigh = static_cast<double>(0.05f);
+constexpr double kTotalLow = static_cast<double>(99.99f);
+constexpr double kTotalHigh = static_cast<double>(100.01f);
+
+bool isWithin(double v, double low, double high) { return low <= v && v <= high; }
+
+bool isWithinLimits(float fraction, std::size_t component) {
+    return isWithin(fraction, moleFractionLmt[component].min, moleFractionLmt[component].max);
+}
+
+uint16_t fractionOutOfRange(std::size_t component) {
+    return static_cast<uint16_t>(kFractionOutOfRangeBase + component);
+}
+
+uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
+    if (attributeIndex != kWholeAttribute) {
+        if (attributeIndex < 0 || static_cast<std::size_t>(attributeIndex) >= kMoleFractionComponents) {
+            return kRuleErrorNoDetail;
+        }
+        const auto component = static_cast<std::size_t>(attributeIndex);
+        return isWithinLimits(x[0], component) ? kRulePassed : fractionOutOfRange(component);
+    }
+
+    for (std::size_t i = 0; i < kMoleFractionComponents; ++i) {
+        if (!isWithinLimits(x[i], i)) {
+            // A component outside its limits is reported alone; the sums are
+            // tested only for a composition whose components all pass.
+            return fractionOutOfRange(i);
+        }
+    }
+
+    uint16_t result = kRulePassed;
+    const double heavy = static_cast<double>(x[kNOctane]) + static_cast<double>(x[kNNonane]) +
+                         static_cast<double>(x[kNDecane]);
+    if (!isWithin(heavy, 0.0, kHeavyComponentsHigh)) {
+        result = kHeavyComponentsOutOfRange;
+    }
+    // The total is accumulated in single precision, in component order.
+    float total = 0.0f;
+    for (std::size_t i = 0; i < kMoleFractionComponents; ++i) {
+        total += x[i];
+    }
+    if (!isWithin(total, kTotalLow, kTotalHigh)) {
+        result = kTotalOutOfRange;
+    }
+    return result;
+}
+
+uint16_t checkSgergComposition(int16_t attributeIndex, const float* x) {
+    if (attributeIndex == static_cast<int16_t>(kCarbonDioxide)) {
+        return isWithinLimits(x[0], kCarbonDioxide) ? kRulePassed : fractionOutOfRange(kCarbonDioxide);
+    }
+    if (attributeIndex == static_cast<int16_t>(kHydrogen)) {
+        return isWithinLimits(x[0], kHydrogen) ? kRulePassed : fractionOutOfRange(kHydrogen);
+    }
+    if (attributeIndex != kWholeAttribute) {
+        // SGERG-88 limits no other component.
+        return kRulePassed;
+    }
+    uint16_t result = kRulePassed;
+    if (!isWithinLimits(x[kCarbonDioxide], kCarbonDioxide)) {
+        result = fractionOutOfRange(kCarbonDioxide);
+    }
+    if (!isWithinLimits(x[kHydrogen], kHydrogen)) {
+        result = fractionOutOfRange(kHydrogen);
+    }
+    return result;
+}
+
+}  // namespace
+
+uint16_t flowMoleFractions_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
+    if (flowReplaceStaticFrequentStaticDefault.medium_selection != kMediumGas) {
+        return kRulePassed;
+    }
+    const float* x = static_cast<const float*>(ptrValue);
+    switch (flowReplaceStaticFrequentStaticDefault.gas_density_selection) {
+        case kGasDensityDetail:
+            return checkDetailComposition(attributeIndex, x);
+        case kGasDensitySgerg88:
+            return checkSgergComposition(attributeIndex, x);
+        default:
+            return kRulePassed;
+    }
+}
+
+}  // namespace OrvoCalcs

@@ -1,0 +1,370 @@
+#include "gas/aga8_detail.hpp"
+
+#include <cmath>
+
+#include "gas/aga8_detail_coefficients.hpp"
+
+namespace OrvoCalcs {
+
+namespace {
+
+namespace coef = aga8detail;
+
+// Working copy of the caller's mole fractions, normalised in place.
+double x[kAgaDetailComponentCount];
+
+// Input limits of the fractions, inclusive; component i fails with status 3 + i.
+struct FractionLimits {
+    double minimum;
+    double maximum;
+};
+
+constexpr FractionLimits kFractionLimits[kAgaDetailComponentCount] = {
+    {0.5, 1.0},     // methane
+    {0.0, 0.5},     // nitrogen
+    {0.0, 0.3},     // carbon dioxide
+    {0.0, 0.2},     // ethane
+    {0.0, 0.05},    // propane
+    {0.0, 0.00015}, // water
+    {0.0, 0.01},    // hydrogen sulfide
+    {0.0, 0.1},     // hydrogen
+    {0.0, 0.03},    // carbon monoxide
+    {0.0, 0.01},    // oxygen
+    {0.0, 0.015},   // i-butane
+    {0.0, 0.015},   // n-butane
+    {0.0, 0.005},   // i-pentane
+    {0.0, 0.005},   // n-pentane
+    {0.0, 0.001},   // n-hexane
+    {0.0, 0.0005},  // n-heptane
+    {0.0, 0.0005},  // n-octane
+    {0.0, 0.0005},  // n-nonane
+    {0.0, 0.0005},  // n-decane
+    {0.0, 0.005},   // helium
+    {0.0, 0.01},    // argon
+};
+
+constexpr int32_t kFractionStatus[kAgaDetailComponentCount] = {
+    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+};
+
+constexpr double kMinPressure = 0.0;
+constexpr double kMaxPressure = 65.0;
+constexpr double kMinTemperature = 225.0;
+constexpr double kMaxTemperature = 350.0;
+constexpr double kMinFractionSum = 0.9999;
+constexpr double kMaxFractionSum = 1.0001;
+
+// Binary corrections to K, U and G: all parameters that differ from 1 lie in
+// rows 0 ... 7 and columns up to 18.
+constexpr int kLastBinaryRow = 7;
+constexpr int kLastBinaryColumn = 18;
+
+// The mixture size and energy parameters are fifth roots taken with the
+// single-precision value of 0.2 (0.20000000298023224), not the double 0.2.
+constexpr double kFifthRootExponent = static_cast<double>(0.2f);
+
+// Density search: bracket ends in mol/dm3 (the lower end is the
+// single-precision value of 1e-6), pressure tolerance in MPa.
+constexpr double kLowerDensity = static_cast<double>(1e-6f);
+constexpr double kUpperDensity = 40.0;
+constexpr double kPressureTolerance = 5e-10;
+constexpr int kMaxSearchIterations = 50;
+
+double integerPower(double base, int32_t exponent) {
+    double result = 1.0;
+    for (int32_t m = 0; m < exponent; ++m) {
+        result *= base;
+    }
+    return result;
+}
+
+double fifthPower(double value) {
+    return value * value * value * value * value;
+}
+
+// A parameter that term n carries only when its flag is set: formed as
+// (value + 1) - flag and raised to the flag, so a clear flag gives exactly 1
+// and a set one the value after adding and subtracting 1.
+double flaggedFactor(double value, int32_t flag) {
+    return integerPower((value + 1.0) - flag, flag);
+}
+
+// The parts of the second virial terms of the pair (i, j) that depend on no
+// input: E_ij^u_n, (K_i K_j)^1.5 and the shape factor B*_nij. They are kept
+// apart, not multiplied together, so the per-call sum keeps its order; being
+// constants of the pair, they may be tabulated once without changing a bit.
+struct PairVirialFactors {
+    double energyPower[kAgaDetailVirialTermCount];
+    double sizePower;
+    double shape[kAgaDetailVirialTermCount];
+};
+
+PairVirialFactors pairVirialFactors(int i, int j) {
+    const double energy = coef::Eij[i][j] * std::sqrt(coef::E[i] * coef::E[j]);
+    const double orientation = coef::Gij[i][j] * (coef::G[i] + coef::G[j]) / 2.0;
+    const double quadrupole = coef::Q[i] * coef::Q[j];
+    const double highTemperature = std::sqrt(coef::F[i] * coef::F[j]);
+    const double dipole = coef::S[i] * coef::S[j];
+    const double association = coef::W[i] * coef::W[j];
+
+    PairVirialFactors factors;
+    factors.sizePower = std::pow(coef::K[i] * coef::K[j], 1.5);
+    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
+        factors.energyPower[n] = std::pow(energy, coef::u[n]);
+        factors.shape[n] = flaggedFactor(orientation, coef::g[n]) *
+                           flaggedFactor(quadrupole, coef::q[n]) *
+                           flaggedFactor(highTemperature, coef::f[n]) *
+                           flaggedFactor(dipole, coef::s[n]) *
+                           flaggedFactor(association, coef::w[n]);
+    }
+    return factors;
+}
+
+// Everything in a pressure evaluation that depends on the temperature alone.
+struct TemperatureTerms {
+    double virial;                                         // sum of B_n / T^u_n
+    double power[kAgaDetailDensityTermCount];              // T^u_n
+    double coefficient[kAgaDetailDensityTermCount];        // C*_n / T^u_n
+};
+
+TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn) {
+    TemperatureTerms terms;
+    terms.virial = 0.0;
+    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
+        terms.virial += B[n] / std::pow(T, coef::u[n]);
+    }
+    for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
+        terms.power[m] = std::pow(T, coef::u[kAgaDetailFirstDensityTerm - 1 + m]);
+        terms.coefficient[m] = Cn[m] / terms.power[m];
+    }
+    return terms;
+}
+
+void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms,
+                  const double* Cn, double* P, double* Z) {
+    const double reducedDensity = Kcal * Kcal * Kcal * Dm;
+
+    double z = 1.0 + terms.virial * Dm;
+    // Terms 13 ... 18 take back the part of their density term that the
+    // second virial coefficient already holds.
+    const int overlapCount = kAgaDetailVirialTermCount - (kAgaDetailFirstDensityTerm - 1);
+    for (int m = 0; m < overlapCount; ++m) {
+        z = z - reducedDensity * Cn[m] / terms.power[m];
+    }
+    for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
+        const int n = kAgaDetailFirstDensityTerm - 1 + m;
+        const double densityPowerK = integerPower(reducedDensity, coef::k[n]);
+        z = z + terms.coefficient[m] * (coef::b[n] - coef::c[n] * coef::k[n] * densityPowerK) *
+                    integerPower(reducedDensity, coef::b[n]) *
+                    std::exp(-coef::c[n] * densityPowerK);
+    }
+    *P = Dm * kAgaDetailGasConstant * T * z;
+    *Z = z;
+}
+
+}  // namespace
+
+// Every sum below runs in index order and every product left to right, as the
+// results are fixed to the last bit.
+void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass) {
+    double sum = 0.0;
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        sum += x[i];
+    }
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        x[i] = x[i] / sum;
+    }
+
+    double mixtureMass = 0.0;
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        mixtureMass += x[i] * coef::M[i];
+    }
+
+    double sizeSum = 0.0;
+    double energySum = 0.0;
+    double orientation = 0.0;
+    double quadrupole = 0.0;
+    double highTemperature = 0.0;
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        sizeSum += x[i] * std::pow(coef::K[i], 2.5);
+        energySum += x[i] * std::pow(coef::E[i], 2.5);
+        orientation += x[i] * coef::G[i];
+        quadrupole += x[i] * coef::Q[i];
+        highTemperature += x[i] * x[i] * coef::F[i];
+    }
+    double size5 = sizeSum * sizeSum;
+    double energy5 = energySum * energySum;
+
+    for (int i = 0; i <= kLastBinaryRow; ++i) {
+        for (int j = i + 1; j <= kLastBinaryColumn; ++j) {
+            if (x[i] * x[j] == 0.0) {
+                continue;
+            }
+            size5 += 2.0 * x[i] * x[j] * (fifthPower(coef::Kij[i][j]) - 1.0) *
+                     std::pow(coef::K[i] * coef::K[j], 2.5);
+            energy5 += 2.0 * x[i] * x[j] * (fifthPower(coef::Uij[i][j]) - 1.0) *
+                       std::pow(coef::E[i] * coef::E[j], 2.5);
+            orientation += x[i] * x[j] * (coef::Gij[i][j] - 1.0) * (coef::G[i] + coef::G[j]);
+        }
+    }
+
+    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
+        B[n] = 0.0;
+    }
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        for (int j = i; j < kAgaDetailComponentCount; ++j) {
+            double weight = x[i] * x[j];
+            if (weight == 0.0) {
+                continue;
+            }
+            if (i != j) {
+                weight = 2.0 * weight;
+            }
+            const PairVirialFactors pair = pairVirialFactors(i, j);
+            for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
+                B[n] += coef::a[n] * weight * pair.energyPower[n] * pair.sizePower * pair.shape[n];
+            }
+        }
+    }
+
+    const double mixtureSize = std::pow(size5, kFifthRootExponent);
+    const double mixtureEnergy = std::pow(energy5, kFifthRootExponent);
+
+    for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
+        const int n = kAgaDetailFirstDensityTerm - 1 + m;
+        Cn[m] = coef::a[n] * flaggedFactor(orientation, coef::g[n]) *
+                flaggedFactor(quadrupole * quadrupole, coef::q[n]) *
+                flaggedFactor(highTemperature, coef::f[n]) * std::pow(mixtureEnergy, coef::u[n]);
+    }
+
+    *Kcal = mixtureSize;
+    *molMass = mixtureMass;
+}
+
+void determinePandZfromDm(double Dm, double T, double* P, double Kcal, double* Z,
+                          const double* B, const double* Cn) {
+    pressureAndZ(Dm, T, Kcal, temperatureTerms(T, B, Cn), Cn, P, Z);
+}
+
+DensitySearch calcCompFctAndMolDensAGA3(const double* B, const double* Cn, double P, double T,
+                                        double Kcal, double* Z, double* Dm) {
+    // The temperature is fixed during the search: its terms are formed once.
+    const TemperatureTerms terms = temperatureTerms(T, B, Cn);
+    // Each evaluation writes its Z, so *Z always belongs to the latest density.
+    auto residual = [&](double density) {
+        double pressure = 0.0;
+        pressureAndZ(density, T, Kcal, terms, Cn, &pressure, Z);
+        return pressure - P;
+    };
+
+    double d1 = kLowerDensity;
+    double d2 = kUpperDensity;
+    double r1 = residual(d1);
+    double r2 = residual(d2);
+    if (r1 * r2 >= 0.0) {
+        return r1 >= 0.0 ? DensitySearch::kBelowLowerEnd : DensitySearch::kNoSignChange;
+    }
+
+    for (int iteration = 0; iteration < kMaxSearchIterations; ++iteration) {
+        // False position, then inverse quadratic interpolation through the
+        // three points; bisection when that leaves the bracket.
+        const double d3 = d1 - r1 * (d2 - d1) / (r2 - r1);
+        const double r3 = residual(d3);
+
+        double d = d1 * r2 * r3 / ((r1 - r2) * (r1 - r3)) +
+                   d2 * r1 * r3 / ((r2 - r1) * (r2 - r3)) +
+                   d3 * r1 * r2 / ((r3 - r1) * (r3 - r2));
+        if ((d - d1) * (d - d2) >= 0.0) {
+            d = (d1 + d2) / 2.0;
+        }
+        const double r = residual(d);
+        if (std::fabs(r) <= kPressureTolerance) {
+            *Dm = d;
+            return DensitySearch::kFound;
+        }
+
+        if (std::fabs(r3) < std::fabs(r) && r * r3 > 0.0) {
+            // The false-position point is the better one, on the same side.
+            if (r3 * r1 > 0.0) {
+                d1 = d3;
+                r1 = r3;
+            } else {
+                d2 = d3;
+                r2 = r3;
+            }
+        } else if (r * r3 < 0.0) {
+            d1 = d;
+            r1 = r;
+            d2 = d3;
+            r2 = r3;
+        } else if (r3 * r1 > 0.0) {
+            d1 = d;
+            r1 = r;
+        } else {
+            d2 = d;
+            r2 = r;
+        }
+    }
+    *Dm = 0.0;
+    return DensitySearch::kNotConverged;
+}
+
+int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
+                double* density) {
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        x[i] = moleFraction[i];
+    }
+
+    // Each range is tested as "inside", so that NaN fails it.
+    if (!(Press >= kMinPressure && Press <= kMaxPressure)) {
+        return kAgaDetailPressureOutOfRange;
+    }
+    if (!(Temp >= kMinTemperature && Temp <= kMaxTemperature)) {
+        return kAgaDetailTemperatureOutOfRange;
+    }
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        if (!(x[i] >= kFractionLimits[i].minimum && x[i] <= kFractionLimits[i].maximum)) {
+            return kFractionStatus[i];
+        }
+    }
+    double sum = 0.0;
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        sum += x[i];
+    }
+    if (!(sum >= kMinFractionSum && sum <= kMaxFractionSum)) {
+        return kAgaDetailSumOutOfRange;
+    }
+
+    double B[kAgaDetailVirialTermCount];
+    double Cn[kAgaDetailDensityTermCount];
+    double mixtureSize = 0.0;
+    double molMass = 0.0;
+    calcOneTimeCompOfAGA3(B, Cn, &mixtureSize, &molMass);
+
+    double z = 0.0;
+    double molarDensity = 0.0;
+    double massDensity = 0.0;
+    switch (calcCompFctAndMolDensAGA3(B, Cn, Press, Temp, mixtureSize, &z, &molarDensity)) {
+        case DensitySearch::kFound:
+            massDensity = molMass * molarDensity;
+            break;
+        case DensitySearch::kBelowLowerEnd:
+            // Below the pressure of the lowest density searched the gas is
+            // ideal to within the tolerance: report its low-density limit.
+            z = 1.0;
+            massDensity = Press == 0.0 ? 0.0 : molMass * Press / (kAgaDetailGasConstant * Temp);
+            break;
+        case DensitySearch::kNoSignChange:
+        case DensitySearch::kNotConverged:
+            return kAgaDetailNoDensityFound;
+    }
+    if (!std::isfinite(z) || !std::isfinite(massDensity)) {
+        return kAgaDetailNoDensityFound;
+    }
+
+    *compFactor = z;
+    *density = massDensity;
+    return kAgaDetailOk;
+}
+
+}  // namespace OrvoCalcs

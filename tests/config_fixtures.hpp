@@ -1,0 +1,158 @@
+#pragma once
+
+// Two configurations that pass every business rule: a liquid flow and an
+// open-tank level. Each is built once; a test copies one and changes the
+// field it is about, so that the fault it shows is the only one.
+
+#include <cstdint>
+
+#include "orvocalcs/orvo_db_class.hpp"
+
+namespace OrvoCalcs::fixtures {
+
+// Fieldbus unit codes (communication type 2): internal code + 1000.
+inline constexpr uint8_t kFieldbus = 2;
+inline constexpr uint16_t kFbCelsius = 1001;
+inline constexpr uint16_t kFbFahrenheit = 1002;
+inline constexpr uint16_t kFbMetre = 1010;
+inline constexpr uint16_t kFbMillimetre = 1013;
+inline constexpr uint16_t kFbCubicMetre = 1034;
+inline constexpr uint16_t kFbKilogram = 1088;
+inline constexpr uint16_t kFbKgPerM3 = 1097;
+inline constexpr uint16_t kFbGramPerCm3 = 1100;
+inline constexpr uint16_t kFbKilopascal = 1133;
+inline constexpr uint16_t kFbBar = 1137;
+inline constexpr uint16_t kFbPascalSecond = 1159;
+inline constexpr uint16_t kFbKilowatt = 1190;
+inline constexpr uint16_t kFbKgPerS = 1322;
+inline constexpr uint16_t kFbM3PerH = 1349;
+// No protocol knows this code.
+inline constexpr uint16_t kUnknownCode = 9999;
+
+// The general data both fixtures share: sensors, measuring ranges and
+// substitutes in kPa, bar and degC.
+//   rule 0-5   sensor limits and spans: no function, only normalised
+//   rule 6     dp range (50, 0) kPa within the sensor (100, -100) x 1.02, span 50 >= 1 x 1.02
+//   rule 7     static pressure range (20, 1) bar = (2, 0.1) MPa within the sensor (100, 0) bar,
+//              span 1.9 >= 0.05 MPa x 1.02; liquid: high and low not negative
+//   rule 8     temperature range (150, 0) degC within the sensor (200, -40), span 150 >= 5 x 1.02;
+//              liquid: no high or low stage
+//   rule 15    dp substitute: no function
+//   rule 16    static pressure substitute in use, 10 bar = 1 MPa within the range
+//   rule 17    temperature substitute in use, 20 degC within the range
+//   rule 24    liquid table temperatures 20, 40, 60 degC (3 points) within the range, rising
+//   rule 25    liquid table densities 998, 992, 983 kg/m3, all positive
+//   rules 30-36 gas data: not a gas, not run
+inline void fillGeneralData(OrvoDbClass& r) {
+    r.gpd_communication_type = kFieldbus;
+    r.gpd_medium_selection = 4;  // liquid given by its density table
+    r.gpd_p_dp_unit = kFbKilopascal;
+    r.gpd_p_dp_sensor_high_limit_value = 100.0f;
+    r.gpd_p_dp_sensor_low_limit_value = -100.0f;
+    r.gpd_p_dp_sensor_min_span_value = 1.0f;
+    r.gpd_static_pressure_unit = kFbBar;
+    r.gpd_static_pressure_sensor_high_limit_value = 100.0f;
+    r.gpd_static_pressure_sensor_low_limit_value = 0.0f;
+    r.gpd_static_pressure_sensor_min_span_value = 0.5f;
+    r.gpd_temperature_unit = kFbCelsius;
+    r.gpd_temperature_sensor_high_limit_value = 200.0f;
+    r.gpd_temperature_sensor_low_limit_value = -40.0f;
+    r.gpd_temperature_sensor_min_span_value = 5.0f;
+    r.gpd_density_unit = kFbKgPerM3;
+    r.gpd_p_dp_range_high_limit_value = 50.0f;
+    r.gpd_p_dp_range_low_limit_value = 0.0f;
+    r.gpd_static_pressure_range_high_limit_value = 20.0f;
+    r.gpd_static_pressure_range_low_limit_value = 1.0f;
+    r.gpd_temperature_range_high_limit_value = 150.0f;
+    r.gpd_temperature_range_low_limit_value = 0.0f;
+    r.gpd_static_pressure_substitute_selection = 1;
+    r.gpd_static_pressure_substitute_value = 10.0f;
+    r.gpd_temperature_substitute_selection = 1;
+    r.gpd_temperature_substitute_value = 20.0f;
+    r.gpd_spline_liquid_table_number_of_points = 3;
+    r.gpd_spline_liquid_density_temperature_table_values = {20.0f, 40.0f, 60.0f, 0.0f, 0.0f, 0.0f};
+    r.gpd_spline_liquid_density_table_values = {998.0f, 992.0f, 983.0f, 0.0f, 0.0f, 0.0f};
+}
+
+// Liquid flow through an orifice (primary element 0), heat transfer rate on,
+// viscosity off. Besides the general rules:
+//   rule 9     dp base 25 kPa within (50, 0)
+//   rule 10    static pressure base 10 bar = 1 MPa within (2, 0.1)
+//   rule 11    base temperature 20 degC within (150, 0)
+//   rule 12    100 % mass flow 5 kg/s within the preset mass flow range (5, 0)
+//   rule 13    mass flow range preset (5, 0): high != low
+//   rule 14    volume flow range preset (100, 0) m3/h: high != low
+//   rule 18    mass flow percentage 100, within [1, 100]
+//   rule 19    isentropic exponent 1.3, not negative
+//   rule 20    base density 998 kg/m3 (a liquid keeps its own), not negative
+//   rule 21    element 0: tube diameter 100 mm within [50, 500]
+//   rule 22    element 0: diameter ratio 0.5 within [0.3, 0.8]
+//   rule 23    viscosity off, element 0, ratio 0.5: Reynolds number 1e5 within [2e4, 1e7]
+//   rule 26    viscosity off: liquid viscosity constants not tested
+//   rules 27-28 viscosity off: no viscosity table
+//   rule 37    specific heat table temperatures 0, 25, 50, 75, 100 degC within the range, rising
+//   rule 38    specific heat capacities 4.22, 4.18, 4.18, 4.19, 4.22 kJ/(kg K), all positive
+//   rule 43    heat transfer rate range preset (100, 0) kW: no function
+//   rule 45    medium: tested in level only
+//   rule 52    one flow direction
+//   rule 54    mass flow given as mass flow
+//   level rules 39-42, 44, 46-51: not run in flow
+inline const OrvoDbClass& validFlowRecord() {
+    static const OrvoDbClass record = [] {
+        OrvoDbClass r;
+        fillGeneralData(r);
+        r.gpd_calculation_type = 2;
+        r.fcd_viscosity_enable = 0;
+        r.fcd_heat_transfer_rate_enable = 1;
+        r.fcd_mass_flow_unit = kFbKgPerS;
+        r.fcd_volume_flow_unit = kFbM3PerH;
+        r.fcd_diameter_unit = kFbMillimetre;
+        r.fcd_viscosity_unit = kFbPascalSecond;
+        r.fcd_heat_transfer_rate_unit = kFbKilowatt;
+        r.fcd_p_dp_base_condition_value = 25.0f;
+        r.fcd_static_pressure_base_condition_value = 10.0f;
+        r.fcd_temperature_base_condition_value = 20.0f;
+        r.fcd_density_base_condition_value = 998.0f;
+        r.fcd_mass_flow_100_percent_base_condition_value = 5.0f;
+        r.fcd_mass_flow_percentage_base_condition_value = 100.0f;
+        r.fcd_isentropic_exponent_base_condition_value = 1.3f;
+        r.fcd_primary_element = 0;
+        r.fcd_tube_diameter_base_condition_value = 100.0f;
+        r.fcd_diamter_ratio_value = 0.5f;
+        r.fcd_reynolds_number_base_condition_value = 1.0e5f;
+        r.fcd_spline_specific_heat_temperature_table_values = {0.0f, 25.0f, 50.0f, 75.0f, 100.0f};
+        r.fcd_spline_specific_heat_transfer_rate_table_values = {4.22f, 4.18f, 4.18f, 4.19f, 4.22f};
+        return r;
+    }();
+    return record;
+}
+
+// A liquid in an open tank (level type 0). Besides the general rules:
+//   rule 20    base density left at 0, not negative
+//   rule 39    level type 0: leg temperature not tested
+//   rules 40-42 no top-tank gas: not tested
+//   rule 44    level type 0: top-tank medium not tested
+//   rule 45    level type 0 allows the liquid (4)
+//   rule 49    level range (5, 0) m: high != low
+//   rule 50    volume range (10, 2) m3: high != low
+//   rule 51    mass range preset (100, 0) kg: no function
+//   flow rules (application 1) are not run in level
+inline const OrvoDbClass& validLevelRecord() {
+    static const OrvoDbClass record = [] {
+        OrvoDbClass r;
+        fillGeneralData(r);
+        r.gpd_calculation_type = 3;
+        r.lcd_level_unit = kFbMetre;
+        r.lcd_volume_unit = kFbCubicMetre;
+        r.lcd_mass_unit = kFbKilogram;
+        r.lcd_level_calculation_type = 0;
+        r.lcd_level_range_high_limit_value = 5.0f;
+        r.lcd_level_range_low_limit_value = 0.0f;
+        r.lcd_volume_range_high_limit_value = 10.0f;
+        r.lcd_volume_range_low_limit_value = 2.0f;
+        return r;
+    }();
+    return record;
+}
+
+}  // namespace OrvoCalcs::fixtures
