@@ -235,8 +235,10 @@ TEST_F(ConfigPipelineTest, CalculationTypeNoneRunsNoRule) {
     EXPECT_EQ(record.gpd_configuration_result, 0);
     EXPECT_EQ(errorRegister->count, 0);
     EXPECT_EQ(warningRegister->count, 0);
-    // Ranges are preset as for level; the flow ranges stay as entered.
-    EXPECT_EQ(record.lcd_mass_range_high_limit_value, 100.0f);
+    // Ranges are preset and derived as for level: this flow record has no
+    // volume range, so its mass range becomes (0, 0); the flow ranges stay
+    // as entered.
+    EXPECT_EQ(record.lcd_mass_range_high_limit_value, 0.0f);
     EXPECT_EQ(record.lcd_mass_range_low_limit_value, 0.0f);
     EXPECT_EQ(record.fcd_volume_flow_range_high_limit_value, 12.0f);
 }
@@ -303,6 +305,8 @@ TEST_F(ConfigPipelineTest, UntranslatedCodesKeepTheirEarlierValueInTheSharedImag
     first.lcd_level_unit = kFbMetre;
     first.lcd_volume_unit = kFbCubicMetre;
     first.lcd_mass_unit = kFbKilogram;
+    first.lcd_level_range_high_limit_value = 5.0f;
+    first.lcd_volume_range_high_limit_value = 10.0f;
     ASSERT_EQ(first.checkConfig(), 0);
     EXPECT_EQ(img.level_unit_internal, 0);  // level codes are not translated in flow
 

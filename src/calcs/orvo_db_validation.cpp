@@ -76,10 +76,6 @@ uint16_t OrvoDbClass::businessRulesValidation() {
     return 0;
 }
 
-void OrvoDbClass::rangesCalculation() {
-    // The derived ranges are added with the range rules.
-}
-
 // In flow, hands back the base density and temperature, which the rules may
 // have recomputed, in the host's units.
 void OrvoDbClass::readbackParamenters() {

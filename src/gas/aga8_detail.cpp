@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gas/aga8_detail_coefficients.hpp"
+#include "gas/aga8_detail_constant_terms.hpp"
 
 namespace OrvoCalcs {
 
@@ -54,11 +55,6 @@ constexpr double kMaxTemperature = 350.0;
 constexpr double kMinFractionSum = 0.9999;
 constexpr double kMaxFractionSum = 1.0001;
 
-// Binary corrections to K, U and G: all parameters that differ from 1 lie in
-// rows 0 ... 7 and columns up to 18.
-constexpr int kLastBinaryRow = 7;
-constexpr int kLastBinaryColumn = 18;
-
 // The mixture size and energy parameters are fifth roots taken with the
 // single-precision value of 0.2 (0.20000000298023224), not the double 0.2.
 constexpr double kFifthRootExponent = static_cast<double>(0.2f);
@@ -70,55 +66,58 @@ constexpr double kUpperDensity = 40.0;
 constexpr double kPressureTolerance = 5e-10;
 constexpr int kMaxSearchIterations = 50;
 
-double integerPower(double base, int32_t exponent) {
-    double result = 1.0;
-    for (int32_t m = 0; m < exponent; ++m) {
-        result *= base;
+using coef::flaggedFactor;
+using coef::integerPower;
+
+// Several terms share an exponent u_n. pow of the same operands gives the same
+// bits, so each distinct exponent is raised once per call: term n reads the
+// power of the first term with its exponent.
+constexpr int firstTermWithExponent(int n) {
+    for (int m = 0; m < n; ++m) {
+        if (coef::u[m] == coef::u[n]) {
+            return m;
+        }
     }
-    return result;
+    return n;
 }
 
-double fifthPower(double value) {
-    return value * value * value * value * value;
-}
-
-// A parameter that term n carries only when its flag is set: formed as
-// (value + 1) - flag and raised to the flag, so a clear flag gives exactly 1
-// and a set one the value after adding and subtracting 1.
-double flaggedFactor(double value, int32_t flag) {
-    return integerPower((value + 1.0) - flag, flag);
-}
-
-// The parts of the second virial terms of the pair (i, j) that depend on no
-// input: E_ij^u_n, (K_i K_j)^1.5 and the shape factor B*_nij. They are kept
-// apart, not multiplied together, so the per-call sum keeps its order; being
-// constants of the pair, they may be tabulated once without changing a bit.
-struct PairVirialFactors {
-    double energyPower[kAgaDetailVirialTermCount];
-    double sizePower;
-    double shape[kAgaDetailVirialTermCount];
+struct ExponentMap {
+    int first[kAgaDetailTermCount];
 };
 
-PairVirialFactors pairVirialFactors(int i, int j) {
-    const double energy = coef::Eij[i][j] * std::sqrt(coef::E[i] * coef::E[j]);
-    const double orientation = coef::Gij[i][j] * (coef::G[i] + coef::G[j]) / 2.0;
-    const double quadrupole = coef::Q[i] * coef::Q[j];
-    const double highTemperature = std::sqrt(coef::F[i] * coef::F[j]);
-    const double dipole = coef::S[i] * coef::S[j];
-    const double association = coef::W[i] * coef::W[j];
-
-    PairVirialFactors factors;
-    factors.sizePower = std::pow(coef::K[i] * coef::K[j], 1.5);
-    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-        factors.energyPower[n] = std::pow(energy, coef::u[n]);
-        factors.shape[n] = flaggedFactor(orientation, coef::g[n]) *
-                           flaggedFactor(quadrupole, coef::q[n]) *
-                           flaggedFactor(highTemperature, coef::f[n]) *
-                           flaggedFactor(dipole, coef::s[n]) *
-                           flaggedFactor(association, coef::w[n]);
+constexpr ExponentMap kExponentMap = [] {
+    ExponentMap map{};
+    for (int n = 0; n < kAgaDetailTermCount; ++n) {
+        map.first[n] = firstTermWithExponent(n);
     }
-    return factors;
+    return map;
+}();
+
+// base^u_n for every term n, each distinct exponent computed once.
+void powersOfExponents(double base, double* power) {
+    for (int n = 0; n < kAgaDetailTermCount; ++n) {
+        const int first = kExponentMap.first[n];
+        power[n] = first == n ? std::pow(base, coef::u[n]) : power[first];
+    }
 }
+
+// The density terms carry exp(-c_n D^k_n) with c_n = 1 exactly where k_n is
+// not 0 (for k_n = 0 the exponential is exp(0) = 1). Hence one exponential per
+// distinct k, shared by every term with that k.
+constexpr int kMaxDensityExponentK = 4;
+constexpr int kMaxDensityExponentB = 9;
+
+constexpr bool densityFactorsAsAssumed() {
+    for (int n = kAgaDetailFirstDensityTerm - 1; n < kAgaDetailTermCount; ++n) {
+        if (coef::c[n] != (coef::k[n] != 0 ? 1 : 0) || coef::k[n] < 0 ||
+            coef::k[n] > kMaxDensityExponentK || coef::b[n] < 0 ||
+            coef::b[n] > kMaxDensityExponentB) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(densityFactorsAsAssumed(), "density terms: c_n, k_n or b_n outside the shortcut");
 
 // Everything in a pressure evaluation that depends on the temperature alone.
 struct TemperatureTerms {
@@ -128,13 +127,15 @@ struct TemperatureTerms {
 };
 
 TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn) {
+    double powerT[kAgaDetailTermCount];
+    powersOfExponents(T, powerT);
     TemperatureTerms terms;
     terms.virial = 0.0;
     for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-        terms.virial += B[n] / std::pow(T, coef::u[n]);
+        terms.virial += B[n] / powerT[n];
     }
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
-        terms.power[m] = std::pow(T, coef::u[kAgaDetailFirstDensityTerm - 1 + m]);
+        terms.power[m] = powerT[kAgaDetailFirstDensityTerm - 1 + m];
         terms.coefficient[m] = Cn[m] / terms.power[m];
     }
     return terms;
@@ -143,6 +144,20 @@ TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn) {
 void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms,
                   const double* Cn, double* P, double* Z) {
     const double reducedDensity = Kcal * Kcal * Kcal * Dm;
+
+    // reducedDensity^j built by the same multiplications, from 1, that an
+    // integer power of j steps performs, so every power has the same bits.
+    double densityPower[kMaxDensityExponentB + 1];
+    densityPower[0] = 1.0;
+    for (int j = 1; j <= kMaxDensityExponentB; ++j) {
+        densityPower[j] = densityPower[j - 1] * reducedDensity;
+    }
+    // exp(-c D^k): -1 * x is exactly -x, and k = 0 goes with c = 0.
+    double exponential[kMaxDensityExponentK + 1];
+    exponential[0] = std::exp(0.0 * densityPower[0]);
+    for (int j = 1; j <= kMaxDensityExponentK; ++j) {
+        exponential[j] = std::exp(-1.0 * densityPower[j]);
+    }
 
     double z = 1.0 + terms.virial * Dm;
     // Terms 13 ... 18 take back the part of their density term that the
@@ -153,10 +168,9 @@ void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& term
     }
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
         const int n = kAgaDetailFirstDensityTerm - 1 + m;
-        const double densityPowerK = integerPower(reducedDensity, coef::k[n]);
+        const double densityPowerK = densityPower[coef::k[n]];
         z = z + terms.coefficient[m] * (coef::b[n] - coef::c[n] * coef::k[n] * densityPowerK) *
-                    integerPower(reducedDensity, coef::b[n]) *
-                    std::exp(-coef::c[n] * densityPowerK);
+                    densityPower[coef::b[n]] * exponential[coef::k[n]];
     }
     *P = Dm * kAgaDetailGasConstant * T * z;
     *Z = z;
@@ -167,6 +181,10 @@ void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& term
 // Every sum below runs in index order and every product left to right, as the
 // results are fixed to the last bit.
 void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass) {
+    // Powers of the component and pair parameters come from the constant
+    // tables; each entry is the value the expression here would give.
+    const coef::ConstantTerms& constant = coef::constantTerms();
+
     double sum = 0.0;
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
         sum += x[i];
@@ -186,8 +204,8 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     double quadrupole = 0.0;
     double highTemperature = 0.0;
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        sizeSum += x[i] * std::pow(coef::K[i], 2.5);
-        energySum += x[i] * std::pow(coef::E[i], 2.5);
+        sizeSum += x[i] * constant.sizePower25[i];
+        energySum += x[i] * constant.energyPower25[i];
         orientation += x[i] * coef::G[i];
         quadrupole += x[i] * coef::Q[i];
         highTemperature += x[i] * x[i] * coef::F[i];
@@ -195,15 +213,15 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     double size5 = sizeSum * sizeSum;
     double energy5 = energySum * energySum;
 
-    for (int i = 0; i <= kLastBinaryRow; ++i) {
-        for (int j = i + 1; j <= kLastBinaryColumn; ++j) {
+    for (int i = 0; i <= coef::kLastBinaryRow; ++i) {
+        for (int j = i + 1; j <= coef::kLastBinaryColumn; ++j) {
             if (x[i] * x[j] == 0.0) {
                 continue;
             }
-            size5 += 2.0 * x[i] * x[j] * (fifthPower(coef::Kij[i][j]) - 1.0) *
-                     std::pow(coef::K[i] * coef::K[j], 2.5);
-            energy5 += 2.0 * x[i] * x[j] * (fifthPower(coef::Uij[i][j]) - 1.0) *
-                       std::pow(coef::E[i] * coef::E[j], 2.5);
+            size5 += 2.0 * x[i] * x[j] * constant.sizeCorrection[i][j] *
+                     constant.sizePairPower[i][j];
+            energy5 += 2.0 * x[i] * x[j] * constant.energyCorrection[i][j] *
+                       constant.energyPairPower[i][j];
             orientation += x[i] * x[j] * (coef::Gij[i][j] - 1.0) * (coef::G[i] + coef::G[j]);
         }
     }
@@ -220,7 +238,7 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
             if (i != j) {
                 weight = 2.0 * weight;
             }
-            const PairVirialFactors pair = pairVirialFactors(i, j);
+            const coef::PairVirialFactors& pair = constant.pair[coef::pairIndex(i, j)];
             for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
                 B[n] += coef::a[n] * weight * pair.energyPower[n] * pair.sizePower * pair.shape[n];
             }
@@ -230,11 +248,13 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     const double mixtureSize = std::pow(size5, kFifthRootExponent);
     const double mixtureEnergy = std::pow(energy5, kFifthRootExponent);
 
+    double energyPower[kAgaDetailTermCount];
+    powersOfExponents(mixtureEnergy, energyPower);
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
         const int n = kAgaDetailFirstDensityTerm - 1 + m;
         Cn[m] = coef::a[n] * flaggedFactor(orientation, coef::g[n]) *
                 flaggedFactor(quadrupole * quadrupole, coef::q[n]) *
-                flaggedFactor(highTemperature, coef::f[n]) * std::pow(mixtureEnergy, coef::u[n]);
+                flaggedFactor(highTemperature, coef::f[n]) * energyPower[n];
     }
 
     *Kcal = mixtureSize;

@@ -1,0 +1,79 @@
+// Fuzz target: aga8GrossMethod1Calc in both forms (heating value and
+// relative density).
+
+#include "calc_fuzz.hpp"
+
+using namespace OrvoCalcs;
+using namespace OrvoCalcs::fuzz;
+
+namespace {
+
+const std::vector<int32_t> kInternalStatuses = {0, 27, 30, 32, 33, 34, 42};
+const std::vector<int32_t> kProtocolStatuses = {0, 27, 30, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42};
+
+struct Arguments {
+    double pressure, temperature;
+    uint8_t referenceCondition;
+    double calorificValue, standardDensity, co2, h2, co;
+};
+
+Arguments readArguments(FuzzReader& in) {
+    Arguments a;
+    a.pressure = in.number(-0.5, 20.0);
+    a.temperature = in.number(240.0, 500.0);
+    a.referenceCondition = pickReferenceCondition(in);
+    a.calorificValue = in.number(15.0, 50.0);
+    a.standardDensity = in.number(0.5, 1.3);
+    a.co2 = in.number(-0.01, 0.35);
+    a.h2 = in.number(-0.01, 0.15);
+    a.co = in.number(-0.01, 0.05);
+    return a;
+}
+
+CalcOutcome runInternal(const Arguments& a) {
+    const double densityBefore = OrvoCalcsClass::getDensity();
+    const CalcOutcome outcome = runCalc([&] {
+        return OrvoCalcsClass::aga8GrossMethod1Calc(a.pressure, a.temperature, a.referenceCondition,
+                                                    a.calorificValue, a.standardDensity, a.co2,
+                                                    a.h2, a.co);
+    });
+    checkOutcome(outcome, kInternalStatuses, true, densityBefore);
+    return outcome;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzReader in(data, size);
+    const Arguments first = readArguments(in);
+    const Arguments other = readArguments(in);
+
+    const CalcOutcome once = runInternal(first);
+    checkRepeats(once, runInternal(first), true);
+    runInternal(other);
+    checkRepeats(once, runInternal(first), true);
+
+    const uint8_t type = pickCommunicationType(in);
+    const CodedValue pressure = pressureCodes().pickValue(in, type, -0.5, 20.0, kModelMegapascal);
+    const CodedValue temperature = temperatureCodes().pickValue(in, type, 240.0, 500.0, kModelKelvin);
+    const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kModelKgPerM3);
+    const uint16_t calorificUnit = in.u16();
+    const ProtocolExpectation expected =
+        expectProtocol(type, pressure, kModelMegapascal, temperature, kModelKelvin, &density);
+    const Arguments& a = first;
+    checkProtocol(
+        expected,
+        [&] {
+            return OrvoCalcsClass::aga8GrossMethod1Calc(
+                type, pressure.value, pressure.code, temperature.value, temperature.code,
+                a.referenceCondition, a.calorificValue, calorificUnit, density.value, density.code,
+                a.co2, a.h2, a.co);
+        },
+        [&] {
+            return OrvoCalcsClass::aga8GrossMethod1Calc(expected.pressure, expected.temperature,
+                                                        a.referenceCondition, a.calorificValue,
+                                                        expected.density, a.co2, a.h2, a.co);
+        },
+        kProtocolStatuses, true);
+    return 0;
+}

@@ -1,0 +1,245 @@
+// Rule checks of the three measuring ranges (pressure difference, static
+// pressure, temperature) against the sensor limits and against the limits
+// that the medium sets.
+//
+// Each attribute is a pair: the high limit, followed in the image by the low
+// limit. The sensor stage tests the pair against the sensor's limits and
+// minimum span, each widened by 2 %. The medium stages then test the high
+// limit (attributeIndex 0 or -1) and the low limit (attributeIndex 1 or -1).
+//
+// Comparisons are made in double precision on the widened single-precision
+// values. Every test is written as the condition that passes, so that a value
+// (or a sensor limit) that is not a number fails it.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "config/business_rules.hpp"
+#include "config/device_parameter_image.hpp"
+#include "config/rule_functions.hpp"
+
+namespace OrvoCalcs {
+namespace {
+
+using Image = _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT;
+
+// The rules read the low limit right behind the high limit.
+static_assert(offsetof(Image, p_dp_range_low_limit_value) ==
+              offsetof(Image, p_dp_range_high_limit_value) + sizeof(float));
+static_assert(offsetof(Image, static_pressure_range_low_limit_value) ==
+              offsetof(Image, static_pressure_range_high_limit_value) + sizeof(float));
+static_assert(offsetof(Image, temperature_range_low_limit_value) ==
+              offsetof(Image, temperature_range_high_limit_value) + sizeof(float));
+
+constexpr int16_t kWholeAttribute = -1;
+constexpr int16_t kHighElement = 0;
+constexpr int16_t kLowElement = 1;
+
+// The sensor limits and the minimum span are widened by the single-precision
+// factor 1.02.
+constexpr double kSensorTolerance = static_cast<double>(1.02f);
+
+// The device holds 0 degC as the single-precision 273.15; the gas temperature
+// limits are kelvin limits less that offset, in single precision.
+constexpr float kZeroCelsiusInKelvin = 273.15f;
+
+struct Pair {
+    double high;
+    double low;
+};
+
+Pair pairAt(const void* ptrValue) {
+    const float* values = static_cast<const float*>(ptrValue);
+    return {values[0], values[1]};
+}
+
+struct SensorLimits {
+    float high;
+    float low;
+    float minSpan;
+};
+
+// Detail codes of the sensor stage, in the order it tests.
+struct SensorCodes {
+    uint16_t highAboveSensor;
+    uint16_t lowBelowSensor;
+    uint16_t lowNotBelowHigh;
+    uint16_t spanBelowMinimum;
+};
+
+uint16_t checkAgainstSensor(Pair range, SensorLimits sensor, SensorCodes codes) {
+    if (!(range.high <= sensor.high * kSensorTolerance)) {
+        return codes.highAboveSensor;
+    }
+    if (!(range.low >= sensor.low * kSensorTolerance)) {
+        return codes.lowBelowSensor;
+    }
+    if (!(range.low < range.high)) {
+        return codes.lowNotBelowHigh;
+    }
+    // The span is stored in single precision before it is taken absolute.
+    const float span = static_cast<float>(range.high - range.low);
+    if (!(std::fabs(static_cast<double>(span)) >= sensor.minSpan * kSensorTolerance)) {
+        return codes.spanBelowMinimum;
+    }
+    return kRulePassed;
+}
+
+bool checksHigh(int16_t attributeIndex) {
+    return attributeIndex == kHighElement || attributeIndex == kWholeAttribute;
+}
+
+bool checksLow(int16_t attributeIndex) {
+    return attributeIndex == kLowElement || attributeIndex == kWholeAttribute;
+}
+
+const Image& image() { return flowReplaceStaticFrequentStaticDefault; }
+
+// --- Pressure difference (kPa) ---------------------------------------------
+
+constexpr SensorCodes kPressureDifferenceSensorCodes = {128, 129, 130, 131};
+
+// --- Static pressure (MPa) -------------------------------------------------
+
+constexpr SensorCodes kStaticPressureSensorCodes = {137, 138, 139, 140};
+
+constexpr double kSaturatedSteamPressureHigh = 22.0;
+constexpr double kDetailGasPressureHigh = 65.0;
+constexpr double kSgergGasPressureHigh = 12.0;
+constexpr double kWaterPressureLow = static_cast<double>(0.00061f);
+constexpr double kSaturatedSteamPressureLow = static_cast<double>(0.1f);
+
+uint16_t checkStaticPressureHigh(double high) {
+    switch (image().medium_selection) {
+        case kMediumSaturatedSteam:
+            return high <= kSaturatedSteamPressureHigh ? kRulePassed : uint16_t{132};
+        case kMediumGas:
+            if (image().gas_density_selection == kGasDensityDetail && !(high <= kDetailGasPressureHigh)) {
+                return 128;
+            }
+            if (image().gas_density_selection == kGasDensitySgerg88 && !(high <= kSgergGasPressureHigh)) {
+                return 129;
+            }
+            return high >= 0.0 ? kRulePassed : uint16_t{130};
+        default:
+            return high >= 0.0 ? kRulePassed : uint16_t{133};
+    }
+}
+
+uint16_t checkStaticPressureLow(double low) {
+    switch (image().medium_selection) {
+        case kMediumWater:
+            return low >= kWaterPressureLow ? kRulePassed : uint16_t{134};
+        case kMediumSaturatedSteam:
+            return low >= kSaturatedSteamPressureLow ? kRulePassed : uint16_t{135};
+        default:
+            return low >= 0.0 ? kRulePassed : uint16_t{136};
+    }
+}
+
+// --- Temperature (degC) ----------------------------------------------------
+
+constexpr SensorCodes kTemperatureSensorCodes = {135, 136, 137, 138};
+
+constexpr double kWaterTemperatureHigh = 374.0;  // exclusive
+// The input ranges of the 21-component detail calculation (225 K to 350 K)
+// and of SGERG-88 (263 K to 338 K).
+constexpr double kDetailGasTemperatureHigh = static_cast<double>(350.0f - kZeroCelsiusInKelvin);
+constexpr double kDetailGasTemperatureLow = static_cast<double>(-48.16f);
+constexpr double kSgergGasTemperatureHigh = static_cast<double>(338.0f - kZeroCelsiusInKelvin);
+constexpr double kSgergGasTemperatureLow = static_cast<double>(263.0f - kZeroCelsiusInKelvin);
+constexpr double kWaterTemperatureLow = 0.0;
+constexpr double kSuperheatedSteamTemperatureLow = 10.0;
+
+// The code of a high limit that the medium does not allow, or 0.
+uint16_t checkTemperatureHigh(double high) {
+    switch (image().medium_selection) {
+        case kMediumWater:
+            return high < kWaterTemperatureHigh ? kRulePassed : uint16_t{130};
+        case kMediumGas:
+            if (image().gas_density_selection == kGasDensityDetail) {
+                return high <= kDetailGasTemperatureHigh ? kRulePassed : uint16_t{128};
+            }
+            if (image().gas_density_selection == kGasDensitySgerg88) {
+                return high <= kSgergGasTemperatureHigh ? kRulePassed : uint16_t{129};
+            }
+            return kRulePassed;
+        default:
+            return kRulePassed;
+    }
+}
+
+uint16_t checkTemperatureLow(double low) {
+    switch (image().medium_selection) {
+        case kMediumWater:
+            return low >= kWaterTemperatureLow ? kRulePassed : uint16_t{133};
+        case kMediumSuperheatedSteam:
+            return low >= kSuperheatedSteamTemperatureLow ? kRulePassed : uint16_t{134};
+        case kMediumGas:
+            if (image().gas_density_selection == kGasDensityDetail) {
+                return low >= kDetailGasTemperatureLow ? kRulePassed : uint16_t{131};
+            }
+            if (image().gas_density_selection == kGasDensitySgerg88) {
+                return low >= kSgergGasTemperatureLow ? kRulePassed : uint16_t{132};
+            }
+            return kRulePassed;
+        default:
+            return kRulePassed;
+    }
+}
+
+}  // namespace
+
+// The pressure difference range: the sensor stage alone.
+uint16_t flowMaxMinDpMedia_PutRules(uint16_t, int16_t, void* ptrValue) {
+    const _T_FLOW_EXTERNAL& ext = flowExternal;
+    return checkAgainstSensor(pairAt(ptrValue),
+                              {ext.p_dp_sensor_high_limit_value, ext.p_dp_sensor_low_limit_value,
+                               ext.p_dp_sensor_min_span_value},
+                              kPressureDifferenceSensorCodes);
+}
+
+// The static pressure range: the sensor stage, then the medium's limits on
+// the high and the low end, each only while nothing has failed.
+uint16_t flowMaxMinSpMedia_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
+    const _T_FLOW_EXTERNAL& ext = flowExternal;
+    const Pair range = pairAt(ptrValue);
+    uint16_t result = checkAgainstSensor(
+        range,
+        {ext.static_pressure_sensor_high_limit_value, ext.static_pressure_sensor_low_limit_value,
+         ext.static_pressure_sensor_min_span_value},
+        kStaticPressureSensorCodes);
+    if (result == kRulePassed && checksHigh(attributeIndex)) {
+        result = checkStaticPressureHigh(range.high);
+    }
+    if (result == kRulePassed && checksLow(attributeIndex)) {
+        result = checkStaticPressureLow(range.low);
+    }
+    return result;
+}
+
+// The temperature range. The medium's high limit is tested also after a
+// sensor failure, and its code then replaces the sensor's: a range above what
+// the medium allows is reported as such.
+uint16_t flowMaxMinTempMedia_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
+    const _T_FLOW_EXTERNAL& ext = flowExternal;
+    const Pair range = pairAt(ptrValue);
+    uint16_t result = checkAgainstSensor(
+        range,
+        {ext.temperature_sensor_high_limit_value, ext.temperature_sensor_low_limit_value,
+         ext.temperature_sensor_min_span_value},
+        kTemperatureSensorCodes);
+    if (checksHigh(attributeIndex)) {
+        const uint16_t highResult = checkTemperatureHigh(range.high);
+        if (highResult != kRulePassed) {
+            result = highResult;
+        }
+    }
+    if (result == kRulePassed && checksLow(attributeIndex)) {
+        result = checkTemperatureLow(range.low);
+    }
+    return result;
+}
+
+}  // namespace OrvoCalcs

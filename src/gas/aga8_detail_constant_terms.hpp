@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gas/aga8_detail.hpp"
+
+namespace OrvoCalcs::aga8detail {
+
+// The parts of the detail method's mixing rules that depend on no input, built
+// once on first use. Each is computed by exactly the expression a call would
+// otherwise evaluate, and kept as its own factor (never pre-multiplied with
+// another), so a sum that reads it keeps its order and every rounding.
+
+// Second virial factors of the pair (i, j): E_ij^u_n, (K_i K_j)^1.5 and the
+// shape factor B*_nij of terms 1 ... 18.
+struct PairVirialFactors {
+    double energyPower[kAgaDetailVirialTermCount];
+    double sizePower;
+    double shape[kAgaDetailVirialTermCount];
+};
+
+// Binary rows and columns that can carry a K, U or G correction.
+inline constexpr int kLastBinaryRow = 7;
+inline constexpr int kLastBinaryColumn = 18;
+
+struct ConstantTerms {
+    // Pairs i <= j, row by row: index pairIndex(i, j).
+    PairVirialFactors pair[kAgaDetailComponentCount * (kAgaDetailComponentCount + 1) / 2];
+    double sizePower25[kAgaDetailComponentCount];    // K_i^2.5
+    double energyPower25[kAgaDetailComponentCount];  // E_i^2.5
+    // Binary corrections of the pairs i < j up to the last row and column.
+    double sizeCorrection[kLastBinaryRow + 1][kLastBinaryColumn + 1];    // K_ij^5 - 1
+    double sizePairPower[kLastBinaryRow + 1][kLastBinaryColumn + 1];     // (K_i K_j)^2.5
+    double energyCorrection[kLastBinaryRow + 1][kLastBinaryColumn + 1];  // U_ij^5 - 1
+    double energyPairPower[kLastBinaryRow + 1][kLastBinaryColumn + 1];   // (E_i E_j)^2.5
+};
+
+constexpr int pairIndex(int i, int j) {
+    return i * kAgaDetailComponentCount - i * (i - 1) / 2 + (j - i);
+}
+
+const ConstantTerms& constantTerms();
+
+// Term n carries the parameter when its flag is set: ((value + 1) - flag)
+// raised to the flag, so a clear flag gives exactly 1 and a set one the value
+// after adding and subtracting 1.
+double flaggedFactor(double value, int flag);
+
+// value^exponent by repeated multiplication, starting from 1.
+double integerPower(double value, int exponent);
+
+}  // namespace OrvoCalcs::aga8detail

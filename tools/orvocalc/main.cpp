@@ -1,0 +1,56 @@
+// orvocalc: the library's gas calculations, unit conversions and
+// configuration check from the command line.
+
+#include <orvocalcs/orvo_calcs_class.hpp>
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "orvocalc/check_command.hpp"
+#include "orvocalc/command_support.hpp"
+#include "orvocalc/convert_command.hpp"
+#include "orvocalc/gas_command.hpp"
+#include "orvocalc/units_command.hpp"
+
+#ifndef ORVOCALC_VERSION
+#define ORVOCALC_VERSION "unknown"
+#endif
+
+int main(int argc, char** argv) {
+    using namespace OrvoCalcs::cli;
+
+    CLI::App app{"Gas compressibility, unit conversions and configuration checks of the OrvoCalcs "
+                 "library.\nResults go to stdout, messages to stderr. Exit status: 0 success, 1 a "
+                 "calculation or configuration that failed with a status, 2 unusable input.",
+                 "orvocalc"};
+    app.set_version_flag("--version", std::string("orvocalc ") + ORVOCALC_VERSION + " (library revision " +
+                                          std::to_string(OrvoCalcs::OrvoCalcsClass::getRevision()) + ")");
+    app.require_subcommand(1);
+
+    int exitCode = kExitSuccess;
+    addGasCommand(app, exitCode);
+    addZTableCommand(app, exitCode);
+    addConvertCommand(app, exitCode);
+    addCheckCommand(app, exitCode);
+    addUnitsCommand(app, exitCode);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        // --help and --version.
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitBadInput;
+    } catch (const InputError& e) {
+        std::cerr << "orvocalc: " << e.what() << '\n';
+        return kExitBadInput;
+    } catch (const std::exception& e) {
+        std::cerr << "orvocalc: internal error: " << e.what() << '\n';
+        return kExitBadInput;
+    }
+    return exitCode;
+}

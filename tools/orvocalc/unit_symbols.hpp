@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace OrvoCalcs::cli {
+
+// The physical quantities whose units a user names by symbol.
+enum class Quantity : uint8_t {
+    kPressure,
+    kTemperature,
+    kDensity,
+    kMassFlow,
+    kVolumeFlow,
+    kHeatTransferRate,
+    kLevel,
+    kDiameter,
+    kVolume,
+    kMass,
+    kViscosity,
+};
+
+inline constexpr std::size_t kQuantityCount = 11;
+
+// A unit symbol of the tool and the library's internal unit code it stands
+// for. Several symbols may share one code (aliases).
+struct UnitSymbol {
+    Quantity quantity;
+    std::string_view symbol;
+    uint16_t internalCode;
+    std::string_view name;
+};
+
+std::span<const UnitSymbol> unitSymbols();
+
+// Name of a quantity on the command line ("mass-flow") and back.
+std::string_view quantityName(Quantity quantity);
+std::optional<Quantity> quantityFromName(std::string_view name);
+
+// The symbol of the quantity spelt exactly so, or null.
+const UnitSymbol* findUnitSymbol(Quantity quantity, std::string_view symbol);
+
+// The first symbol of the quantity for an internal code, or null.
+const UnitSymbol* findUnitByInternalCode(Quantity quantity, uint16_t internalCode);
+
+}  // namespace OrvoCalcs::cli
