@@ -292,6 +292,28 @@ TEST(AgaGross, SuccessiveCallsAreIndependent) {
     }
 }
 
+TEST(AgaGross, ZeroKelvinTakesNoCoefficientsOfAnEarlierCall) {
+    // 0 marks the coefficient cache empty; at an operating temperature of
+    // 0 K (or -0) Z must be computed, not read from what an earlier call
+    // left in the cache (here a NaN, or a finite leftover).
+    const Method2Gas gas{0.58, 0.02, 0.005, 0.05, 0.01};
+    const double savedB = aga8gross::BBMIX;
+    const double savedC = aga8gross::CCMIX;
+    for (const double zeroKelvin : {0.0, -0.0}) {
+        aga8gross::BBMIX = kNaN;
+        aga8gross::CCMIX = kNaN;
+        const Result afterNaN = method2(0.0, zeroKelvin, gas);
+        aga8gross::BBMIX = 1.0;
+        aga8gross::CCMIX = 1.0;
+        const Result afterFinite = method2(0.0, zeroKelvin, gas);
+        EXPECT_EQ(afterNaN.status, afterFinite.status);
+        EXPECT_EQ(afterNaN.z, afterFinite.z);
+        EXPECT_EQ(afterNaN.d, afterFinite.d);
+    }
+    aga8gross::BBMIX = savedB;
+    aga8gross::CCMIX = savedC;
+}
+
 // Drives the density search on a chosen equation of state: the coefficient
 // cache is filled so that the pressure is P(D) = D (1 - D + D^2 / 4) =
 // D (1 - D/2)^2, with the upper search end at P(4) = 4. The storage it

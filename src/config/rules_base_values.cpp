@@ -18,23 +18,15 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 #include "numerics/operating_density.hpp"
 #include "numerics/saturated_steam.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
-
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() { return flowReplaceStaticFrequentStaticDefault; }
-
-float valueAt(const void* ptrValue) { return *static_cast<const float*>(ptrValue); }
-
-bool isWithin(float value, double low, double high) {
-    const double v = value;
-    return low <= v && v <= high;
-}
-
-bool isNotNegative(float value) { return static_cast<double>(value) >= 0.0; }
 
 uint16_t withinOrError(float value, float low, float high) {
     return isWithin(value, low, high) ? kRulePassed : kRuleErrorNoDetail;

@@ -13,9 +13,12 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
 
 // gas_density_selection codes under which the top-tank base values are not tested.
@@ -34,21 +37,10 @@ constexpr TopTankRequirement kTopTankRequirements[] = {
     {kLevelClosedTankGasAlt, kMediumGas},
 };
 
-const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() {
-    return flowReplaceStaticFrequentStaticDefault;
-}
-
-bool isWithin(float value, float low, float high) {
-    const double v = value;
-    return static_cast<double>(low) <= v && v <= static_cast<double>(high);
-}
-
 bool isWithinTemperatureRange(float value) {
     return isWithin(value, image().temperature_range_low_limit_value,
                     image().temperature_range_high_limit_value);
 }
-
-float valueAt(const void* ptrValue) { return *static_cast<const float*>(ptrValue); }
 
 bool isTopTankGas() {
     const uint8_t selection = image().gas_density_selection;

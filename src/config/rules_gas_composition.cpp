@@ -15,9 +15,12 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
 
 constexpr int16_t kWholeAttribute = -1;
@@ -54,8 +57,6 @@ constexpr uint16_t kTotalOutOfRange = 150;
 constexpr double kHeavyComponentsHigh = static_cast<double>(0.05f);
 constexpr double kTotalLow = static_cast<double>(99.99f);
 constexpr double kTotalHigh = static_cast<double>(100.01f);
-
-bool isWithin(double v, double low, double high) { return low <= v && v <= high; }
 
 bool isWithinLimits(float fraction, std::size_t component) {
     return isWithin(fraction, moleFractionLmt[component].min, moleFractionLmt[component].max);

@@ -13,9 +13,12 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
 
 constexpr uint16_t kStandardDensityOutsideSgergRange = 128;
@@ -32,20 +35,9 @@ constexpr double kNormalComprFactorHigh = 2.0;
 constexpr double kSgergCalorificValueLow = 20.0;   // MJ/m3
 constexpr double kSgergCalorificValueHigh = 48.0;  // MJ/m3
 
-const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() {
-    return flowReplaceStaticFrequentStaticDefault;
-}
-
-bool isWithin(float value, double low, double high) {
-    const double v = value;
-    return low <= v && v <= high;
-}
-
 bool isGas() { return image().medium_selection == kMediumGas; }
 
 bool isSgergGas() { return isGas() && image().gas_density_selection == kGasDensitySgerg88; }
-
-float valueAt(const void* ptrValue) { return *static_cast<const float*>(ptrValue); }
 
 }  // namespace
 

@@ -18,9 +18,12 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
 
 constexpr int16_t kWholeAttribute = -1;
@@ -48,10 +51,6 @@ constexpr ViscosityConstantsUse kViscosityConstantsUses[] = {
 constexpr double kComprFactorLow = 0.0;
 constexpr double kComprFactorHigh = 2.0;
 
-const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() {
-    return flowReplaceStaticFrequentStaticDefault;
-}
-
 struct Range {
     double low;
     double high;
@@ -61,8 +60,6 @@ bool isWithin(float value, Range range) {
     const double v = value;
     return range.low <= v && v <= range.high;
 }
-
-bool isPositive(float value) { return static_cast<double>(value) > 0.0; }
 
 Range temperatureRange() {
     return {image().temperature_range_low_limit_value, image().temperature_range_high_limit_value};

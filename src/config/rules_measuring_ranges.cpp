@@ -17,9 +17,12 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
 
 using Image = _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT;
@@ -93,8 +96,6 @@ bool checksHigh(int16_t attributeIndex) {
 bool checksLow(int16_t attributeIndex) {
     return attributeIndex == kLowElement || attributeIndex == kWholeAttribute;
 }
-
-const Image& image() { return flowReplaceStaticFrequentStaticDefault; }
 
 // --- Pressure difference (kPa) ---------------------------------------------
 

@@ -16,14 +16,13 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
-
-const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() { return flowReplaceStaticFrequentStaticDefault; }
-
-float valueAt(const void* ptrValue) { return *static_cast<const float*>(ptrValue); }
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 

@@ -9,12 +9,13 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
-namespace {
 
-const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() { return flowReplaceStaticFrequentStaticDefault; }
+using namespace rulechecks;
+namespace {
 
 uint16_t checkSubstitute(uint8_t selection, const void* ptrValue, float low, float high) {
     if (selection == 0) {

@@ -71,9 +71,10 @@ using coef::integerPower;
 
 // Several terms share an exponent u_n. pow of the same operands gives the same
 // bits, so each distinct exponent is raised once per call: term n reads the
-// power of the first term with its exponent.
-constexpr int firstTermWithExponent(int n) {
-    for (int m = 0; m < n; ++m) {
+// power of the first term (from `from` on) with its exponent. pow(x, 0) is 1
+// and pow(x, 1) is x exactly, so those two need no call at all.
+constexpr int firstTermWithExponent(int n, int from) {
+    for (int m = from; m < n; ++m) {
         if (coef::u[m] == coef::u[n]) {
             return m;
         }
@@ -85,19 +86,30 @@ struct ExponentMap {
     int first[kAgaDetailTermCount];
 };
 
-constexpr ExponentMap kExponentMap = [] {
+constexpr ExponentMap exponentMap(int from) {
     ExponentMap map{};
-    for (int n = 0; n < kAgaDetailTermCount; ++n) {
-        map.first[n] = firstTermWithExponent(n);
+    for (int n = from; n < kAgaDetailTermCount; ++n) {
+        map.first[n] = firstTermWithExponent(n, from);
     }
     return map;
-}();
+}
 
-// base^u_n for every term n, each distinct exponent computed once.
-void powersOfExponents(double base, double* power) {
-    for (int n = 0; n < kAgaDetailTermCount; ++n) {
-        const int first = kExponentMap.first[n];
-        power[n] = first == n ? std::pow(base, coef::u[n]) : power[first];
+constexpr ExponentMap kAllTermsExponents = exponentMap(0);
+constexpr ExponentMap kDensityTermsExponents = exponentMap(kAgaDetailFirstDensityTerm - 1);
+
+// base^u_n for the terms n = from ... 57 (power[n]; lower entries untouched).
+void powersOfExponents(double base, int from, const ExponentMap& map, double* power) {
+    for (int n = from; n < kAgaDetailTermCount; ++n) {
+        const int first = map.first[n];
+        if (first != n) {
+            power[n] = power[first];
+        } else if (coef::u[n] == 0.0) {
+            power[n] = 1.0;
+        } else if (coef::u[n] == 1.0) {
+            power[n] = base;
+        } else {
+            power[n] = std::pow(base, coef::u[n]);
+        }
     }
 }
 
@@ -128,7 +140,7 @@ struct TemperatureTerms {
 
 TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn) {
     double powerT[kAgaDetailTermCount];
-    powersOfExponents(T, powerT);
+    powersOfExponents(T, 0, kAllTermsExponents, powerT);
     TemperatureTerms terms;
     terms.virial = 0.0;
     for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
@@ -248,8 +260,10 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     const double mixtureSize = std::pow(size5, kFifthRootExponent);
     const double mixtureEnergy = std::pow(energy5, kFifthRootExponent);
 
+    // Only the density terms (13 ... 58) need the powers of the energy.
     double energyPower[kAgaDetailTermCount];
-    powersOfExponents(mixtureEnergy, energyPower);
+    powersOfExponents(mixtureEnergy, kAgaDetailFirstDensityTerm - 1, kDensityTermsExponents,
+                      energyPower);
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
         const int n = kAgaDetailFirstDensityTerm - 1 + m;
         Cn[m] = coef::a[n] * flaggedFactor(orientation, coef::g[n]) *

@@ -24,6 +24,9 @@ double cubeRoot(double v) { return std::pow(v, 1.0 / 3.0); }
 void VIRGS(double T, const double* X, double* BMIX, double* CMIX, double* BCH, int32_t OPT,
            int32_t* ERRNUM) {
     *ERRNUM = 0;
+    // TOLD = 0 marks the cache empty, so it must never match: a temperature
+    // of 0 K (or -0) would otherwise take the coefficients of an earlier
+    // call, and one gas's result would depend on the gas before it.
     if (T == TOLD) {
         if (BMIX != nullptr) *BMIX = BBMIX;
         if (CMIX != nullptr) *CMIX = CCMIX;

@@ -299,7 +299,15 @@ int runZTable(const GasModelInfo& model, const GasOptionText& text) {
         out["gpd_spline_gas_temperature_table_values"] =
             paddedArray(temperatureValues, kTableTemperatureSlots);
         out["gpd_spline_gas_compr_factor_table_values"] = paddedArray(factors, kTableFactorSlots);
-        std::cout << out.dump(2) << '\n';
+        // One key per line and each table on one line, ready to paste into
+        // a configuration file.
+        std::cout << "{\n";
+        std::size_t remaining = out.size();
+        for (const auto& [key, value] : out.items()) {
+            std::cout << "  " << nlohmann::json(key).dump() << ": " << value.dump()
+                      << (--remaining == 0 ? "\n" : ",\n");
+        }
+        std::cout << "}\n";
         return kExitSuccess;
     }
 

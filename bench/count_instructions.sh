@@ -1,0 +1,18 @@
+#!/bin/sh
+# Instructions per call of each benchmarked call, by callgrind:
+# (Ir of 1 + N runs - Ir of 1 run) / N. Usage: count_instructions.sh BUILD_DIR [N]
+set -eu
+driver="$1/bench/orvocalcs_instruction_count"
+runs="${2:-100}"
+out="$(mktemp -d)"
+irOf() {
+    valgrind --tool=callgrind --callgrind-out-file="$out/cg" "$driver" "$1" "$2" >/dev/null 2>"$out/log" || true
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/log"
+}
+printf '%-12s %16s\n' call instructions
+for call in gerg88 aga3 gross1 gross2 nx19 table-aga3 check-flow check-gas check-level; do
+    one="$(irOf "$call" 1)"
+    many="$(irOf "$call" $((runs + 1)))"
+    printf '%-12s %16d\n' "$call" $(((many - one) / runs))
+done
+rm -rf "$out"

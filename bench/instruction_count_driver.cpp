@@ -1,0 +1,96 @@
+// Runs one library call a given number of times, for instruction counts under
+// valgrind --tool=callgrind (see README.md). The count of one call is
+// (Ir at N + 1 runs - Ir at 1 run) / N, which leaves out start-up and the
+// one-time tables built by the first call.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "config_fixtures.hpp"
+#include "gas_flow_record.hpp"
+#include "gas_states.hpp"
+#include "orvocalcs/orvocalcs.hpp"
+
+namespace {
+
+using OrvoCalcs::OrvoCalcsClass;
+using OrvoCalcs::OrvoDbClass;
+using namespace OrvoCalcs::bench;
+
+constexpr const double* x = kNaturalGas;
+
+long detailTable() {
+    long statuses = 0;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 7; ++j) {
+            statuses += OrvoCalcsClass::aga3Calc(
+                (2.0 + 2.0 * i) / 10.0, 10.0 * j + 273.15, x[0], x[1], x[2], x[3], x[4], x[5],
+                x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17],
+                x[18], x[19], x[20]);
+        }
+    }
+    return statuses;
+}
+
+long checkRecord(const OrvoDbClass& source) {
+    OrvoDbClass record = source;
+    return record.checkConfig();
+}
+
+struct Call {
+    const char* name;
+    long (*run)();
+};
+
+const Call kCalls[] = {
+    {"gerg88", [] { return long{OrvoCalcsClass::gerg88Calc(60.0, 26.85, 0, kStandardDensity,
+                                                           kCalorificValue, kCarbonDioxide, 0.0)}; }},
+    {"aga3", [] {
+         return long{OrvoCalcsClass::aga3Calc(kPressureMPa, kTemperatureK, x[0], x[1], x[2], x[3],
+                                              x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11],
+                                              x[12], x[13], x[14], x[15], x[16], x[17], x[18],
+                                              x[19], x[20])};
+     }},
+    {"gross1", [] {
+         return long{OrvoCalcsClass::aga8GrossMethod1Calc(kPressureMPa, kTemperatureK, 0,
+                                                          kCalorificValue, kStandardDensity,
+                                                          kCarbonDioxide, 0.0, 0.0)};
+     }},
+    {"gross2", [] {
+         return long{OrvoCalcsClass::aga8GrossMethod2Calc(kPressureMPa, kTemperatureK, 0,
+                                                          kStandardDensity, kNitrogen,
+                                                          kCarbonDioxide, 0.0, 0.0)};
+     }},
+    {"nx19", [] {
+         return long{OrvoCalcsClass::agaNx19Calc(60.0, kTemperatureK, 0, kStandardDensity,
+                                                 kNitrogen, kCarbonDioxide)};
+     }},
+    {"table-aga3", detailTable},
+    {"check-flow", [] { return checkRecord(OrvoCalcs::fixtures::validFlowRecord()); }},
+    {"check-gas", [] {
+         static const OrvoDbClass gas = gasFlowRecord();
+         return checkRecord(gas);
+     }},
+    {"check-level", [] { return checkRecord(OrvoCalcs::fixtures::validLevelRecord()); }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s CALL RUNS\ncalls:", argv[0]);
+        for (const Call& call : kCalls) std::fprintf(stderr, " %s", call.name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    const long runs = std::strtol(argv[2], nullptr, 10);
+    for (const Call& call : kCalls) {
+        if (std::strcmp(call.name, argv[1]) == 0) {
+            long statuses = 0;
+            for (long r = 0; r < runs; ++r) statuses += call.run();
+            return statuses == 0 ? 0 : 1;
+        }
+    }
+    std::fprintf(stderr, "unknown call %s\n", argv[1]);
+    return 2;
+}
