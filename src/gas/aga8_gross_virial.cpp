@@ -27,7 +27,7 @@ void VIRGS(double T, const double* X, double* BMIX, double* CMIX, double* BCH, i
     // TOLD = 0 marks the cache empty, so it must never match: a temperature
     // of 0 K (or -0) would otherwise take the coefficients of an earlier
     // call, and one gas's result would depend on the gas before it.
-    if (T == TOLD) {
+    if (TOLD != 0.0 && T == TOLD) {
         if (BMIX != nullptr) *BMIX = BBMIX;
         if (CMIX != nullptr) *CMIX = CCMIX;
         return;
