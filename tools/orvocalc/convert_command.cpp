@@ -72,7 +72,11 @@ int runConvert(const ConvertText& text) {
         converted = OrvoCalcsClass::getConvertedTemperature();
     }
     if (status != 0) {
-        std::cout << "status " << status << ": the conversion failed\n";
+        // 35/36: a code is not in the protocol's table; 39/40: the source
+        // code is no unit of the quantity. Symbols of one quantity give
+        // neither, so this would point at a unit table of the tool.
+        std::cout << "status " << status << ": the library rejected the unit codes " << *from.protocolCode
+                  << " and " << *to.protocolCode << '\n';
         return kExitFailed;
     }
     // The conversion runs in single precision; the result is exactly a float.

@@ -328,7 +328,25 @@ int runZTable(const GasModelInfo& model, const GasOptionText& text) {
 
 template <typename Run>
 void addModelSubcommands(CLI::App& command, int& exitCode, bool table, Run run) {
-    command.require_subcommand(1);
+    // Each model is a subcommand with its own options. A word that names no
+    // model lands in MODEL and is reported with the list of models.
+    std::string models;
+    for (const GasModelInfo& model : gasModels()) {
+        models += (models.empty() ? "" : ", ");
+        models += model.name;
+    }
+    auto unknownModel = std::make_shared<std::string>();
+    command.add_option("model", *unknownModel, "The model: " + models);
+    command.require_subcommand(0, 1);
+    CLI::App* parent = &command;
+    command.callback([parent, unknownModel, models] {
+        if (parent->get_subcommands().empty()) {
+            throw InputError(parent->get_name() + ": " +
+                             (unknownModel->empty() ? std::string("name a model")
+                                                    : "'" + *unknownModel + "' is not a model") +
+                             " (" + models + ")");
+        }
+    });
     for (const GasModelInfo& model : gasModels()) {
         CLI::App* sub = command.add_subcommand(std::string(model.name), std::string(model.title));
         auto text = std::make_shared<GasOptionText>();

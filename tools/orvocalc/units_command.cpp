@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "orvocalc/command_support.hpp"
 #include "orvocalc/protocol_codes.hpp"
@@ -13,6 +14,18 @@
 namespace OrvoCalcs::cli {
 
 namespace {
+
+// Left-aligned in a column of `width` characters; a UTF-8 sequence (the
+// degree sign) takes one column.
+std::string padded(std::string_view text, std::size_t width) {
+    std::size_t columns = 0;
+    for (const char c : text) {
+        columns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    std::string result(text);
+    result.append(columns < width ? width - columns : 1, ' ');
+    return result;
+}
 
 std::string codeText(uint8_t communicationType, uint16_t internalCode) {
     const std::optional<uint16_t> code = protocolCodeFor(communicationType, internalCode);
@@ -32,15 +45,14 @@ int runUnits(const std::string& quantityText) {
             throw InputError("QUANTITY: '" + quantityText + "' is not one of " + names);
         }
     }
-    std::cout << std::left << std::setw(20) << "quantity" << std::setw(14) << "symbol" << std::right
-              << std::setw(6) << "HART" << std::setw(10) << "PROFIBUS" << std::setw(10) << "Fieldbus"
-              << "  unit\n";
+    std::cout << padded("quantity", 20) << padded("symbol", 14) << std::setw(6) << "HART" << std::setw(10)
+              << "PROFIBUS" << std::setw(10) << "Fieldbus" << "  unit\n";
     for (const UnitSymbol& unit : unitSymbols()) {
         if (only && unit.quantity != *only) {
             continue;
         }
-        std::cout << std::left << std::setw(20) << quantityName(unit.quantity) << std::setw(14)
-                  << unit.symbol << std::right << std::setw(6) << codeText(kHart, unit.internalCode)
+        std::cout << padded(quantityName(unit.quantity), 20) << padded(unit.symbol, 14) << std::setw(6)
+                  << codeText(kHart, unit.internalCode)
                   << std::setw(10) << codeText(kProfibus, unit.internalCode) << std::setw(10)
                   << codeText(kFieldbus, unit.internalCode) << "  " << unit.name << '\n';
     }
