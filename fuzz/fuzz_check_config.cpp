@@ -10,13 +10,14 @@
 // Properties:
 // - the status is 0, 128..139 (then exactly the first code that does not
 //   translate, in the documented order), 140, or the error result, whose
-//   attribute is one of the rules table and whose detail is 11 or 128..150;
+//   attribute is one of the rules table and whose detail is 0 (none) or 128..150;
 //   the warning result is 0 or a rule attribute x 256 + 1, and is set only
 //   when there is no error;
 // - a check that stops at a unit code changes nothing in the record but
 //   its two results;
-// - after status 0 every range the check derives or presets, and both
-//   read-back values, are finite;
+// - after status 0 every range the check derives is finite, and so are the
+//   preset mass flow range and both read-back values unless the host's own
+//   value was not;
 // - the same record checked twice in a row, and checked again after other
 //   records, gives the same status and the same record, bit for bit.
 //   The one dependence on earlier calls that the design keeps, the last
@@ -172,14 +173,64 @@ uint16_t expectedCodeStatus(const OrvoDbClass& r) {
     return 0;
 }
 
+// The record being checked and its result, printed when a property fails.
+const OrvoDbClass* contextInput = nullptr;
+const OrvoDbClass* contextOutput = nullptr;
+const OrvoDbClass* contextOther = nullptr;  // the same record checked again
+uint16_t contextStatus = 0;
+
+void printRecord(const char* title, const OrvoDbClass& r) {
+    std::fprintf(stderr, "%s:\n", title);
+    const OrvoDbClass empty;
+#define FUZZ_PRINT_SCALAR(type, name)                                                  \
+    if (!sameBits(r.name, empty.name)) {                                               \
+        if (kindOf<type>() == Kind::F32) {                                             \
+            std::fprintf(stderr, "  %s = %.9g\n", #name, static_cast<double>(r.name)); \
+        } else {                                                                       \
+            std::fprintf(stderr, "  %s = %u\n", #name, static_cast<unsigned>(r.name)); \
+        }                                                                              \
+    }
+#define FUZZ_PRINT_TABLE(name, length)                                                 \
+    for (size_t i = 0; i < (length); ++i) {                                            \
+        if (!sameBits(r.name[i], empty.name[i])) {                                     \
+            std::fprintf(stderr, "  %s[%zu] = %.9g\n", #name, i,                       \
+                         static_cast<double>(r.name[i]));                              \
+        }                                                                              \
+    }
+    ORVO_RECORD_FIELDS(FUZZ_PRINT_SCALAR, FUZZ_PRINT_TABLE)
+#undef FUZZ_PRINT_SCALAR
+#undef FUZZ_PRINT_TABLE
+}
+
+void printContext() {
+    if (contextInput != nullptr) printRecord("record checked (fields not 0)", *contextInput);
+    if (contextOutput != nullptr) {
+        std::fprintf(stderr, "status %u\n", static_cast<unsigned>(contextStatus));
+        printRecord("record after the check", *contextOutput);
+    }
+    if (contextOther != nullptr) printRecord("record after the check again", *contextOther);
+}
+
 struct Checked {
     uint16_t status;
     OrvoDbClass record;
 };
 
+Checked checkWithContext(const OrvoDbClass& input);
+
 Checked check(const OrvoDbClass& input) {
+    Checked c = checkWithContext(input);
+    contextOutput = nullptr;
+    return c;
+}
+
+Checked checkWithContext(const OrvoDbClass& input) {
     Checked c{0, input};
+    contextInput = &input;
+    contextOutput = nullptr;
     c.status = c.record.checkConfig();
+    contextOutput = &c.record;
+    contextStatus = c.status;
     const OrvoDbClass& out = c.record;
     const uint16_t s = c.status;
 
@@ -198,7 +249,8 @@ Checked check(const OrvoDbClass& input) {
         FUZZ_CHECK(s == out.gpd_configuration_result);
         FUZZ_CHECK(isRuleAttribute(static_cast<uint16_t>(s >> 8)));
         const uint16_t detail = s & 0xFF;
-        FUZZ_CHECK(detail == 11 || (detail >= 128 && detail <= 150));
+        // An error without a detail (rule result 11) is recorded with detail 0.
+        FUZZ_CHECK(detail == 0 || (detail >= 128 && detail <= 150));
         FUZZ_CHECK(out.gpd_warning_result == 0);
         return c;
     }
@@ -217,9 +269,18 @@ Checked check(const OrvoDbClass& input) {
     // outside flow the flow ranges and read-back values are the host's own.
     const size_t first = flow ? 0 : 6;
     const size_t last = flow ? 6 : 8;
-    for (size_t i = first; i < last; ++i) FUZZ_CHECK(std::isfinite(outputs[i]));
+    // The mass flow range is the host's 100 % mass flow (and its negation),
+    // which the rules test for sign only: finite when that was.
+    const bool massFlowGiven = std::isfinite(input.fcd_mass_flow_100_percent_base_condition_value);
+    for (size_t i = first; i < last; ++i) {
+        FUZZ_CHECK(std::isfinite(outputs[i]) || (i < 2 && !massFlowGiven));
+    }
+    // The read-back values are recomputed for water and steam and are the
+    // host's own otherwise; the rules test the base values for sign and
+    // range only, so a non-finite host value may come back as it went in.
     if (flow) {
-        FUZZ_CHECK(std::isfinite(outputs[8]) && std::isfinite(outputs[9]));
+        FUZZ_CHECK(std::isfinite(outputs[8]) || !std::isfinite(input.fcd_density_base_condition_value));
+        FUZZ_CHECK(std::isfinite(outputs[9]) || !std::isfinite(input.fcd_temperature_base_condition_value));
     }
     return c;
 }
@@ -241,13 +302,19 @@ void runPrimer() {
 }
 
 void checkSame(const Checked& a, const Checked& b) {
+    contextOutput = &a.record;
+    contextOther = &b.record;
+    contextStatus = a.status;
     FUZZ_CHECK(a.status == b.status);
     FUZZ_CHECK(sameRecord(a.record, b.record));
+    contextOutput = nullptr;
+    contextOther = nullptr;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    failureContext = printContext;
     FuzzReader in(data, size);
     const size_t count = 1 + in.u8() % 3;
     std::vector<OrvoDbClass> records;

@@ -14,10 +14,15 @@
 
 namespace OrvoCalcs::fuzz {
 
+// What a target prints about the case in hand when a property fails (the
+// arguments or the record), to make a finding readable; may be null.
+inline void (*failureContext)() = nullptr;
+
 // A failed property is a finding: print where and why, then abort so that
 // libFuzzer keeps the input as a crash reproducer.
 [[noreturn]] inline void fail(const char* file, int line, const char* what) {
     std::fprintf(stderr, "%s:%d: property failed: %s\n", file, line, what);
+    if (failureContext != nullptr) failureContext();
     std::abort();
 }
 

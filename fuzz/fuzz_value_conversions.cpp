@@ -4,7 +4,8 @@
 // Properties:
 // - a conversion reports 0 or 42; after 42 the value comes back bit for bit;
 //   the result does not depend on whether a status pointer is passed;
-// - a known unit takes a finite value of moderate size to a finite value,
+// - a known unit takes a finite value to a finite one unless its factor
+//   leaves the single-precision range,
 //   and into the base unit and back out again returns it within rounding;
 // - a translation reports 0 or 42, returns 0 after 42, agrees with the
 //   search of its protocol's table and fails for every other communication
@@ -13,6 +14,7 @@
 //   statuses, agree with the value conversions they are built from, and
 //   leave the converted value alone when a code does not translate.
 
+#include <algorithm>
 #include <cmath>
 
 #include "fuzz_support.hpp"
@@ -33,6 +35,15 @@ struct Quantity {
     bool hasOffset;  // temperatures: zero is not kept, so rounding is absolute
 };
 
+// The hydrometer scales of density (degree Twaddell, Baume heavy and light,
+// API) are not proportional: three have a pole (145 degree Baume heavy
+// gives +inf, 0 kg/m3 out into API +inf), and near 0 degrees their round
+// trip loses the precision that the 1000 kg/m3 offset takes.
+bool isHydrometerScale(Conversion c, uint16_t unit) {
+    const bool density = c == Density_Unit_convToKGM3_RESULT || c == Density_Unit_convFromKGM3_RESULT;
+    return density && unit >= 110 && unit <= 113;
+}
+
 constexpr Quantity kQuantities[] = {
     {P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT, false},
     {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, true},
@@ -50,9 +61,11 @@ constexpr Quantity kQuantities[] = {
 };
 constexpr size_t kQuantityCount = sizeof(kQuantities) / sizeof(kQuantities[0]);
 
-// The largest factor of any unit is far below 1e8, so values under this
-// bound cannot overflow single precision.
-constexpr float kModerate = 1.0e28f;
+// A value of a linear unit stays finite unless the unit's factor takes it
+// beyond the single-precision range (factors reach 1e18 and more: a volume
+// flow in microlitres per day); this bound leaves room for the offset of a
+// temperature scale and the rounding of the factor.
+constexpr double kFiniteBound = 1.0e37;
 
 void checkConversion(Conversion convert, uint16_t unit, float value) {
     uint16_t status = 0xFFFF;
@@ -61,7 +74,11 @@ void checkConversion(Conversion convert, uint16_t unit, float value) {
     FUZZ_CHECK(sameBits(result, convert(unit, value, nullptr)));
     if (status == 42) {
         FUZZ_CHECK(sameBits(result, value));
-    } else if (std::isfinite(value) && std::fabs(value) < kModerate) {
+        return;
+    }
+    if (!std::isfinite(value) || isHydrometerScale(convert, unit)) return;
+    const double factor = std::fabs(static_cast<double>(convert(unit, 1.0f, nullptr)));
+    if (std::fabs(static_cast<double>(value)) * std::max(factor, 1.0) < kFiniteBound) {
         FUZZ_CHECK(std::isfinite(result));
     }
 }
@@ -69,15 +86,17 @@ void checkConversion(Conversion convert, uint16_t unit, float value) {
 void checkRoundTrip(const Quantity& q, uint16_t unit, float value) {
     uint16_t status = 0;
     const float base = q.intoBase(unit, value, &status);
-    if (status != 0) return;
+    if (status != 0 || isHydrometerScale(q.intoBase, unit)) return;
     const float back = q.outOfBase(unit, base, &status);
     FUZZ_CHECK(status == 0);
     const double magnitude = std::fabs(static_cast<double>(value));
     if (!(magnitude >= 1.0e-3 && magnitude <= 1.0e6)) return;
-    // Two roundings to single precision, plus the offset of a temperature
-    // scale (up to about 460 degrees) when there is one.
+    // The factors out of the base unit are a table of their own, not the
+    // reciprocals of those into it: their product misses 1 by up to 3.8e-6
+    // (torr, g/cm2 and a few more). Then two roundings to single precision,
+    // and the offset of a temperature scale (up to about 460 degrees).
     const double scale = q.hasOffset ? magnitude + 500.0 : magnitude;
-    FUZZ_CHECK(std::fabs(static_cast<double>(back) - value) <= 1.0e-6 * scale);
+    FUZZ_CHECK(std::fabs(static_cast<double>(back) - value) <= 4.2e-6 * scale);
 }
 
 void checkTranslation(uint8_t type, uint16_t code) {

@@ -91,7 +91,7 @@ TEST(Iapws, RegionBoundaries) {
         float T;
         uint8_t region;
     };
-    constexpr Case kCases[] = {
+    const Case kCases[] = {
         // 0 degC as converted to K (273.15f) is inside; 100 MPa inclusive.
         {100.0f, 273.15f, kIf97Region1},
         {0.0005f, 273.15f, kIf97Region2},

@@ -323,7 +323,7 @@ TEST_F(SpecificHeatRulesTest, RunsOnlyForTheHeatTransferRateOfALiquidFlow) {
     const Case cases[] = {
         {1, kMediumLiquid, kCalculationTypeFlow, true},
         {0, kMediumLiquid, kCalculationTypeFlow, false},
-        {2, kMediumLiquid, kCalculationTypeFlow, false},
+        {2, kMediumLiquid, kCalculationTypeFlow, true},  // any non-zero enable
         {1, kMediumGas, kCalculationTypeFlow, false},
         {1, kMediumLiquid, kCalculationTypeLevel, false},
     };

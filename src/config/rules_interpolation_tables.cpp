@@ -126,9 +126,13 @@ bool viscosityTableInUse() {
     return mediumUsesTable && tableSelected && im.viscosity_enable == 1;
 }
 
+// Any non-zero heat_transfer_rate_enable counts, as it does for the unit
+// code, the table set-up and the rate itself: with only 1 counting here, a
+// value such as 2 let an unchecked table through, whose failed set-up then
+// left the rate to the second derivatives of an earlier check.
 bool specificHeatInUse() {
     const auto& im = image();
-    return im.heat_transfer_rate_enable == 1 && im.medium_selection == kMediumLiquid &&
+    return im.heat_transfer_rate_enable != 0 && im.medium_selection == kMediumLiquid &&
            im.calculation_type == kCalculationTypeFlow;
 }
 

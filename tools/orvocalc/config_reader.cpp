@@ -25,6 +25,9 @@ std::string typeOf(const json& value) {
     if (value.is_number()) {
         return "a number";
     }
+    if (value.is_array() || value.is_object()) {
+        return std::string("an ") + value.type_name();
+    }
     return std::string("a ") + value.type_name();
 }
 
@@ -147,7 +150,9 @@ std::vector<std::string> readConfigText(const std::string& text, OrvoDbClass& re
     json document;
     try {
         document = json::parse(text, noteKeys);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers beyond the range of a double (1e400),
+        // which the parser reports as out of range rather than as a syntax error.
         return {std::string("not valid JSON: ") + e.what()};
     }
     if (!document.is_object()) {

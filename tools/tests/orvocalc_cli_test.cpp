@@ -624,8 +624,10 @@ TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
         {R"({"fcd_spline_gas_viscosity_table_values": 1})",
          "fcd_spline_gas_viscosity_table_values: expected an array of 3 numbers, found an integer"},
         {R"({"gpd_medium_selection": 0, "gpd_medium_selection": 3})", "gpd_medium_selection: given more than once"},
-        {R"([1, 2])", "a configuration is a JSON object of record fields, found a array"},
+        {R"([1, 2])", "a configuration is a JSON object of record fields, found an array"},
         {R"({"gpd_calculation_type": 2,})", "not valid JSON"},
+        // Beyond the range of a double: refused, not a crash.
+        {R"({"lcd_offset_value": 1e400})", "not valid JSON"},
     };
     for (const auto& [text, message] : cases) {
         const ToolRun run = orvocalc({"check", writeFile("bad.json", text)});

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the library and the whole test suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer (no recovery: the first report fails the test)
+# in build/sanitize-<compiler> and runs every test.
+#
+#   scripts/sanitize.sh            # with g++
+#   CXX=clang++-14 scripts/sanitize.sh
+#   SANITIZE_TOOLS=ON scripts/sanitize.sh   # also orvocalc and its tests
+#
+# The command-line tool is left out by default: its CLI and JSON headers
+# more than double the build time, and its JSON reader is fuzzed under both
+# sanitizers by scripts/fuzz.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash "$(dirname "$0")/install-deps.sh"
+
+cxx="${CXX:-g++}"
+# One build directory per compiler: a CMake cache keeps the compiler it was
+# configured with.
+build="build/sanitize-$(basename "$cxx")"
+# -O0 without debug information: a sanitized build of every test executable at
+# -O3 -g takes several times longer on a small CI machine, for no extra
+# findings (the optimised build is what the other test runs cover).
+flags="-O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER="$cxx" \
+  -DORVOCALCS_BUILD_TESTS=ON -DORVOCALCS_BUILD_TOOLS="${SANITIZE_TOOLS:-OFF}" -DORVOCALCS_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --build "$build"
+# detect_leaks: the library allocates nothing, so any leak is a finding.
+# The *_host tests are left out: they install the library and build a
+# separate host project, which links no sanitizer runtime.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E '_host$'
