@@ -90,7 +90,8 @@ void nx19Protocol(benchmark::State& state) {
 }
 
 void pressureConversion(benchmark::State& state) {
-    measure(state, [] { return OrvoCalcsClass::pressureConvertion(kHart, 1.5, kHartBar, kHartKPa); });
+    measure(state,
+            [] { return OrvoCalcsClass::pressureConvertion(kHart, 1.5, kHartBar, kHartKPa); });
 }
 void temperatureConversion(benchmark::State& state) {
     measure(state, [] {

@@ -43,8 +43,10 @@ struct Call {
 };
 
 const Call kCalls[] = {
-    {"gerg88", [] { return long{OrvoCalcsClass::gerg88Calc(60.0, 26.85, 0, kStandardDensity,
-                                                           kCalorificValue, kCarbonDioxide, 0.0)}; }},
+    {"gerg88", [] {
+         return long{OrvoCalcsClass::gerg88Calc(60.0, 26.85, 0, kStandardDensity, kCalorificValue,
+                                                kCarbonDioxide, 0.0)};
+     }},
     {"aga3", [] {
          return long{OrvoCalcsClass::aga3Calc(kPressureMPa, kTemperatureK, x[0], x[1], x[2], x[3],
                                               x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11],

@@ -51,6 +51,7 @@ public:
         line_ = buffer;
     }
     void status(long value) { line_ += " : " + std::to_string(value); }
+    void number(long value) { line_ += ' ' + std::to_string(value); }
     void bits(double value) {
         uint64_t pattern = 0;
         std::memcpy(&pattern, &value, sizeof pattern);
@@ -162,8 +163,10 @@ void grossGrid(Results& out) {
 }
 
 // SGERG-88 in bar and degC, NX-19 in bar and K.
-constexpr double kBarPressures[] = {kNaN, -1.0, 0.0, 1.0, 10.0, 25.0, 40.0, 60.0, 80.0, 120.0, 150.0};
-constexpr double kCelsiusTemperatures[] = {kNaN, -30.0, -10.0, 0.0, 10.0, 25.0, 40.0, 60.0, 65.0, kInf};
+constexpr double kBarPressures[] = {kNaN, -1.0,  0.0,  1.0,   10.0, 25.0,
+                                    40.0, 60.0, 80.0, 120.0, 150.0};
+constexpr double kCelsiusTemperatures[] = {kNaN, -30.0, -10.0, 0.0,  10.0,
+                                           25.0, 40.0,  60.0,  65.0, kInf};
 
 constexpr GrossGas kSgergGases[] = {
     {0, 40.66, 0.581 * 1.292923, 0.0, 0.006, 0.0, 0.0},
@@ -387,8 +390,8 @@ void configGrid(Results& out) {
         const uint16_t status = record.checkConfig();
         out.begin("config %s", c.name);
         out.status(status);
-        out.bits(static_cast<float>(record.gpd_configuration_result));
-        out.bits(static_cast<float>(record.gpd_warning_result));
+        out.number(record.gpd_configuration_result);
+        out.number(record.gpd_warning_result);
         for (float value : {record.fcd_temperature_base_condition_value,
                             record.fcd_density_base_condition_value,
                             record.fcd_mass_flow_range_high_limit_value,

@@ -1,6 +1,7 @@
 #include "gas/aga8_detail.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_constant_terms.hpp"
@@ -67,12 +68,12 @@ constexpr double kPressureTolerance = 5e-10;
 constexpr int kMaxSearchIterations = 50;
 
 using coef::flaggedFactor;
-using coef::integerPower;
 
 // Several terms share an exponent u_n. pow of the same operands gives the same
 // bits, so each distinct exponent is raised once per call: term n reads the
 // power of the first term (from `from` on) with its exponent. pow(x, 0) is 1
-// and pow(x, 1) is x exactly, so those two need no call at all.
+// for every x, and pow(x, 1) is x (an exact result, which pow, accurate to
+// within an ulp, returns), so those two need no call at all.
 constexpr int firstTermWithExponent(int n, int from) {
     for (int m = from; m < n; ++m) {
         if (coef::u[m] == coef::u[n]) {
@@ -129,6 +130,18 @@ constexpr bool densityFactorsAsAssumed() {
     }
     return true;
 }
+constexpr bool flagsAreZeroOrOne() {
+    for (int n = 0; n < kAgaDetailTermCount; ++n) {
+        const int32_t flags[] = {coef::g[n], coef::q[n], coef::f[n], coef::s[n], coef::w[n]};
+        for (int32_t flag : flags) {
+            if (flag != 0 && flag != 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(flagsAreZeroOrOne(), "term flags must be 0 or 1");
 static_assert(densityFactorsAsAssumed(), "density terms: c_n, k_n or b_n outside the shortcut");
 
 // Everything in a pressure evaluation that depends on the temperature alone.
@@ -151,6 +164,29 @@ TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn) {
         terms.coefficient[m] = Cn[m] / terms.power[m];
     }
     return terms;
+}
+
+// Density term m (term n = 13 + m of the equation):
+//   C*_n / T^u_n (b_n - c_n k_n D^k_n) D^b_n exp(-c_n D^k_n).
+// Written as a template on m so b_n, c_n and k_n are compile-time constants
+// and the table look-ups of D^k_n and D^b_n become fixed registers; the
+// expression and its order are those of a plain loop over m.
+template <int m>
+double densityTerm(const double* coefficient, const double* densityPower,
+                   const double* exponential) {
+    constexpr int n = kAgaDetailFirstDensityTerm - 1 + m;
+    const double densityPowerK = densityPower[coef::k[n]];
+    return coefficient[m] * (coef::b[n] - coef::c[n] * coef::k[n] * densityPowerK) *
+           densityPower[coef::b[n]] * exponential[coef::k[n]];
+}
+
+// z + term 0 + term 1 + ... + term 45, added one at a time in that order (a
+// comma fold is sequenced left to right).
+template <int... m>
+double addDensityTerms(double z, const double* coefficient, const double* densityPower,
+                       const double* exponential, std::integer_sequence<int, m...>) {
+    ((z = z + densityTerm<m>(coefficient, densityPower, exponential)), ...);
+    return z;
 }
 
 void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms,
@@ -178,12 +214,8 @@ void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& term
     for (int m = 0; m < overlapCount; ++m) {
         z = z - reducedDensity * Cn[m] / terms.power[m];
     }
-    for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
-        const int n = kAgaDetailFirstDensityTerm - 1 + m;
-        const double densityPowerK = densityPower[coef::k[n]];
-        z = z + terms.coefficient[m] * (coef::b[n] - coef::c[n] * coef::k[n] * densityPowerK) *
-                    densityPower[coef::b[n]] * exponential[coef::k[n]];
-    }
+    z = addDensityTerms(z, terms.coefficient, densityPower, exponential,
+                        std::make_integer_sequence<int, kAgaDetailDensityTermCount>{});
     *P = Dm * kAgaDetailGasConstant * T * z;
     *Z = z;
 }
@@ -225,8 +257,22 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     double size5 = sizeSum * sizeSum;
     double energy5 = energySum * energySum;
 
-    for (int i = 0; i <= coef::kLastBinaryRow; ++i) {
-        for (int j = i + 1; j <= coef::kLastBinaryColumn; ++j) {
+    // The pair sums below skip every pair with x_i x_j = 0. A gas has few of
+    // its 21 components, so the pairs are formed from the list of components
+    // present (rising index, so pairs come in the same order as over all i, j);
+    // the test of the product stays for products that underflow to 0.
+    int present[kAgaDetailComponentCount];
+    int presentCount = 0;
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        if (x[i] != 0.0) {
+            present[presentCount++] = i;
+        }
+    }
+
+    for (int p = 0; p < presentCount && present[p] <= coef::kLastBinaryRow; ++p) {
+        const int i = present[p];
+        for (int r = p + 1; r < presentCount && present[r] <= coef::kLastBinaryColumn; ++r) {
+            const int j = present[r];
             if (x[i] * x[j] == 0.0) {
                 continue;
             }
@@ -238,11 +284,14 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
         }
     }
 
-    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-        B[n] = 0.0;
-    }
-    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        for (int j = i; j < kAgaDetailComponentCount; ++j) {
+    // Summed in a local array (the same additions in the same order as into
+    // B): B may alias the working composition, so sums kept in B itself would
+    // be stored and reloaded on every term.
+    double virial[kAgaDetailVirialTermCount] = {};
+    for (int p = 0; p < presentCount; ++p) {
+        const int i = present[p];
+        for (int r = p; r < presentCount; ++r) {
+            const int j = present[r];
             double weight = x[i] * x[j];
             if (weight == 0.0) {
                 continue;
@@ -252,9 +301,13 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
             }
             const coef::PairVirialFactors& pair = constant.pair[coef::pairIndex(i, j)];
             for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-                B[n] += coef::a[n] * weight * pair.energyPower[n] * pair.sizePower * pair.shape[n];
+                virial[n] +=
+                    coef::a[n] * weight * pair.energyPower[n] * pair.sizePower * pair.shape[n];
             }
         }
+    }
+    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
+        B[n] = virial[n];
     }
 
     const double mixtureSize = std::pow(size5, kFifthRootExponent);
@@ -264,11 +317,17 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     double energyPower[kAgaDetailTermCount];
     powersOfExponents(mixtureEnergy, kAgaDetailFirstDensityTerm - 1, kDensityTermsExponents,
                       energyPower);
+    // The flags are 0 or 1, so each parameter has just two factors.
+    const double orientationFactor[2] = {flaggedFactor(orientation, 0),
+                                         flaggedFactor(orientation, 1)};
+    const double quadrupoleFactor[2] = {flaggedFactor(quadrupole * quadrupole, 0),
+                                        flaggedFactor(quadrupole * quadrupole, 1)};
+    const double highTemperatureFactor[2] = {flaggedFactor(highTemperature, 0),
+                                             flaggedFactor(highTemperature, 1)};
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
         const int n = kAgaDetailFirstDensityTerm - 1 + m;
-        Cn[m] = coef::a[n] * flaggedFactor(orientation, coef::g[n]) *
-                flaggedFactor(quadrupole * quadrupole, coef::q[n]) *
-                flaggedFactor(highTemperature, coef::f[n]) * energyPower[n];
+        Cn[m] = coef::a[n] * orientationFactor[coef::g[n]] * quadrupoleFactor[coef::q[n]] *
+                highTemperatureFactor[coef::f[n]] * energyPower[n];
     }
 
     *Kcal = mixtureSize;

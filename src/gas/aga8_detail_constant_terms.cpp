@@ -8,6 +8,15 @@ namespace OrvoCalcs::aga8detail {
 
 namespace {
 
+// value^exponent by repeated multiplication, starting from 1.
+double integerPower(double value, int exponent) {
+    double result = 1.0;
+    for (int m = 0; m < exponent; ++m) {
+        result *= value;
+    }
+    return result;
+}
+
 double fifthPower(double value) {
     return value * value * value * value * value;
 }
@@ -52,14 +61,6 @@ ConstantTerms buildConstantTerms() {
 }
 
 }  // namespace
-
-double integerPower(double value, int exponent) {
-    double result = 1.0;
-    for (int m = 0; m < exponent; ++m) {
-        result *= value;
-    }
-    return result;
-}
 
 double flaggedFactor(double value, int flag) {
     return integerPower((value + 1.0) - flag, flag);

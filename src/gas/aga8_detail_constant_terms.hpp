@@ -44,7 +44,4 @@ const ConstantTerms& constantTerms();
 // after adding and subtracting 1.
 double flaggedFactor(double value, int flag);
 
-// value^exponent by repeated multiplication, starting from 1.
-double integerPower(double value, int exponent);
-
 }  // namespace OrvoCalcs::aga8detail
