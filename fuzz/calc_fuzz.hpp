@@ -62,6 +62,17 @@ inline void checkRepeats(const CalcOutcome& first, const CalcOutcome& again, boo
     }
 }
 
+// The internal-unit form on `first`, again, on `other`, and on `first` once
+// more: the same arguments give the same outcome, whatever ran in between.
+template <typename Arguments, typename RunInternal>
+void checkInternalRepeats(const Arguments& first, const Arguments& other, RunInternal runInternal,
+                          bool writesDensity) {
+    const CalcOutcome once = runInternal(first);
+    checkRepeats(once, runInternal(first), writesDensity);
+    runInternal(other);
+    checkRepeats(once, runInternal(first), writesDensity);
+}
+
 // Internal unit codes of the model units.
 inline constexpr uint16_t kModelKelvin = 0;
 inline constexpr uint16_t kModelCelsius = 1;

@@ -48,10 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Arguments first = readArguments(in);
     const Arguments other = readArguments(in);
 
-    const CalcOutcome once = runInternal(first);
-    checkRepeats(once, runInternal(first), true);
-    runInternal(other);
-    checkRepeats(once, runInternal(first), true);
+    checkInternalRepeats(first, other, runInternal, true);
 
     const uint8_t type = pickCommunicationType(in);
     const CodedValue pressure = pressureCodes().pickValue(in, type, -0.5, 20.0, kModelMegapascal);

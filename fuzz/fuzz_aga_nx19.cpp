@@ -48,10 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A density left by another model, which NX-19 must not touch.
     OrvoCalcsClass::gerg88Calc(in.number(0.0, 120.0), 10.0, 0, 0.75, 40.0, 0.01, 0.0);
 
-    const CalcOutcome once = runInternal(first);
-    checkRepeats(once, runInternal(first), false);
-    runInternal(other);
-    checkRepeats(once, runInternal(first), false);
+    checkInternalRepeats(first, other, runInternal, false);
 
     const uint8_t type = pickCommunicationType(in);
     const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 120.0, kModelBar);
