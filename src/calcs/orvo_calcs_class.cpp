@@ -106,35 +106,49 @@ int32_t OrvoCalcsClass::densityUnitValueConvertion(double* Density, uint16_t Den
                                   Density_Unit_convFromKGM3_RESULT, kFacadeDensityUnitInvalid);
 }
 
+namespace {
+
+using CodeTranslation = int32_t (*)(uint8_t, uint16_t);
+using ValueConversion = int32_t (*)(double*, uint16_t, uint16_t);
+
+// One value from one protocol unit into another: both codes are translated
+// (the unit field then holds the target's internal code), the value is
+// converted through the base unit, and the result field receives the
+// converted value, or the input unchanged when the conversion failed. A
+// failed translation leaves the result field as it was.
+int32_t convertBetweenProtocolUnits(uint8_t communicationType, double value, uint16_t unitFrom,
+                                    uint16_t unitTo, CodeTranslation translate,
+                                    ValueConversion convert, const uint32_t& unitField,
+                                    double& resultField) {
+    int32_t status = translate(communicationType, unitFrom);
+    if (status != kFacadeOk) return status;
+    const auto from = static_cast<uint16_t>(unitField);
+    status = translate(communicationType, unitTo);
+    if (status != kFacadeOk) return status;
+    const auto to = static_cast<uint16_t>(unitField);
+    status = convert(&value, from, to);
+    resultField = value;
+    return status;
+}
+
+}  // namespace
+
 int32_t OrvoCalcsClass::pressureConvertion(uint8_t CommunicationType, double PressureValue,
                                            uint16_t PressureUnitFrom, uint16_t PressureUnitTo) {
-    int32_t status = pressureCommunicationUnitCodeConvertion(CommunicationType, PressureUnitFrom);
-    if (status != kFacadeOk) return status;
-    const auto from = static_cast<uint16_t>(PressureUnitInt);
-    status = pressureCommunicationUnitCodeConvertion(CommunicationType, PressureUnitTo);
-    if (status != kFacadeOk) return status;
-    const auto to = static_cast<uint16_t>(PressureUnitInt);
-    double value = PressureValue;
-    status = pressureUnitValueConvertion(&value, from, to);
-    // After a failed conversion this is the unconverted input.
-    ConvertedPressure = value;
-    return status;
+    return convertBetweenProtocolUnits(CommunicationType, PressureValue, PressureUnitFrom,
+                                       PressureUnitTo, &pressureCommunicationUnitCodeConvertion,
+                                       &pressureUnitValueConvertion, PressureUnitInt,
+                                       ConvertedPressure);
 }
 
 int32_t OrvoCalcsClass::temperatureConvertion(uint8_t CommunicationType, double TemperatureValue,
                                               uint16_t TemperatureUnitFrom,
                                               uint16_t TemperatureUnitTo) {
-    int32_t status =
-        temperatureCommunicationUnitCodeConvertion(CommunicationType, TemperatureUnitFrom);
-    if (status != kFacadeOk) return status;
-    const auto from = static_cast<uint16_t>(TemperatureUnitInt);
-    status = temperatureCommunicationUnitCodeConvertion(CommunicationType, TemperatureUnitTo);
-    if (status != kFacadeOk) return status;
-    const auto to = static_cast<uint16_t>(TemperatureUnitInt);
-    double value = TemperatureValue;
-    status = temperatureUnitValueConvertion(&value, from, to);
-    ConvertedTemperature = value;
-    return status;
+    return convertBetweenProtocolUnits(CommunicationType, TemperatureValue, TemperatureUnitFrom,
+                                       TemperatureUnitTo,
+                                       &temperatureCommunicationUnitCodeConvertion,
+                                       &temperatureUnitValueConvertion, TemperatureUnitInt,
+                                       ConvertedTemperature);
 }
 
 int32_t OrvoCalcsClass::protocolInputsToModelUnits(
