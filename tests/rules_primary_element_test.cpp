@@ -87,6 +87,10 @@ TEST_F(PrimaryElementRulesTest, TubeDiameter) {
         {9, below(50.8f), 0.5f, 0, kWarn},
         {8, 1e6f, 0.5f, 0, kPass},
         {8, 60.0f, 0.19f, 0, kWarn},
+        // The D x beta limit is 11.429999351501465, just below float(11.43):
+        // 50.8f x 0.225f = 11.4299995 passes, the next lower ratio does not.
+        {8, 50.8f, 0.225f, 0, kPass},
+        {8, 50.8f, below(0.225f), 0, kWarn},
         {10, 25.0f, 0.5f, 0, kPass},
         {10, 40.0f, 0.5f, 0, kPass},
         {10, 41.0f, 0.5f, 0, kWarn},

@@ -73,7 +73,9 @@ constexpr ElementLimits kNozzle = {within(50.0, 1000.0), atLeast(12.5), within(k
                                    ReynoldsTest::NozzleByRatio, kNoTest};
 constexpr ElementLimits kNozzleByDiameter = {within(50.0, 1000.0), atLeast(12.5), within(kBeta0p1, 0.75),
                                              ReynoldsTest::NozzleByDiameter, kNoTest};
-constexpr ElementLimits kElement8 = {atLeast(static_cast<double>(50.8f)), atLeast(static_cast<double>(11.43f)),
+// 11.429999351501465 is the D x beta limit as held: the single-precision
+// product 50.8f x 0.225f, one step below the float nearest 11.43.
+constexpr ElementLimits kElement8 = {atLeast(static_cast<double>(50.8f)), atLeast(11.429999351501465),
                                      within(kBeta0p1, 0.75), ReynoldsTest::None, kNoTest};
 constexpr ElementLimits kElement10 = {within(25.0, 40.0), kNoTest, within(kBeta0p15, kBeta0p7),
                                       ReynoldsTest::Limit, atLeast(1000.0)};
