@@ -23,8 +23,10 @@ constexpr float kMaxComprFactor = 2.0f;
 constexpr auto& img = flowReplaceStaticFrequentStaticDefault;
 
 // Comparisons of single-precision values give the same answer in single and
-// in double precision, so they are made on the floats directly. Each test is
-// written so that a NaN on either side fails it.
+// in double precision, so they are made on the floats directly. The range and
+// positivity tests are written so that a NaN on either side fails them; the
+// strictly-rising tests compare as written (a NaN there passes, and the
+// table rules, which range-test every point, reject it).
 bool atLeast(float value, float low) { return value >= low; }
 bool atMost(float value, float high) { return value <= high; }
 bool positive(float value) { return value > 0.0f; }
