@@ -316,9 +316,12 @@ extern T_ERROR_REG* const detailsRegister;  // flowExternal.details_register
 extern T_RAM_TBL ramTbl;
 
 extern uint8_t liquidSplineTableSize;  // points of the liquid table under validation
-extern T_ZTABLE zTable;                // never written by the check, stays 0
-extern float z_BaseCompFact;           // never written by the check, stays 0
-extern float sp_StaticPress;           // never written by the check, stays 0
+// The operating density of a gas fills these three just before it reads
+// them (table dimensions, base compressibility factor, operating pressure);
+// no other step writes them.
+extern T_ZTABLE zTable;
+extern float z_BaseCompFact;
+extern float sp_StaticPress;
 extern float molMassSum;               // unused
 extern float liqDensTbl2ndDer[kLiquidTablePoints];            // unused
 extern float gasViscTbl2ndDer[kGasViscosityTablePoints];      // unused

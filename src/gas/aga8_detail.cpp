@@ -449,8 +449,12 @@ int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* c
             break;
         case DensitySearch::kNoSignChange:
         case DensitySearch::kNotConverged:
+            // No density solves the state (the bracket ends do not differ in
+            // sign above the lower end's pressure, or 50 iterations pass):
+            // report it, rather than a density of 0 with status 0.
             return kAgaDetailNoDensityFound;
     }
+    // Status 0 only ever comes with a finite Z and density.
     if (!std::isfinite(z) || !std::isfinite(massDensity)) {
         return kAgaDetailNoDensityFound;
     }

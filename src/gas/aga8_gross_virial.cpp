@@ -84,13 +84,14 @@ void VIRGS(double T, const double* X, double* BMIX, double* CMIX, double* BCH, i
     const double cCo2Co2N2 = thirdVirial(3, 2, T);
     const double cChChCo = thirdVirial(1, 5, T);
 
+    // Squares are formed first, as written (C_CH x C_N2^2 is C_CH x (C_N2 x C_N2)).
     const double cMix = cCh * (x1 * x1 * x1) + cN2 * (x2 * x2 * x2) + cCo2 * (x3 * x3 * x3) +
                         cH2 * (x4 * x4 * x4) + 3.0 * cN2N2Co2 * (x2 * x2) * x3 +
                         3.0 * cCo2Co2N2 * (x3 * x3) * x2 + 3.0 * cChChCo * (x1 * x1) * x5 +
                         3.0 * y * (x1 * x1) * x2 * cubeRoot(cCh * cCh * cN2) +
-                        3.0 * y * (x2 * x2) * x1 * cubeRoot(cCh * cN2 * cN2) +
+                        3.0 * y * (x2 * x2) * x1 * cubeRoot(cCh * (cN2 * cN2)) +
                         kK1 * (x1 * x1) * x3 * cubeRoot(cCh * cCh * cCo2) +
-                        kK1 * (x3 * x3) * x1 * cubeRoot(cCh * cCo2 * cCo2) +
+                        kK1 * (x3 * x3) * x1 * cubeRoot(cCh * (cCo2 * cCo2)) +
                         kK2 * (x1 * x1) * x4 * cubeRoot(cCh * cCh * cH2) +
                         kK3 * x1 * x2 * x3 * cubeRoot(cCh * cN2 * cCo2);
     if (CMIX != nullptr) *CMIX = cMix;
