@@ -139,13 +139,13 @@ private:
                                               double* StandardDensity,
                                               uint16_t StandardDensityUnit);
 
-    static double CompFactor;
-    static double Density;
-    static uint32_t PressureUnitInt;
-    static uint32_t TemperatureUnitInt;
-    static uint32_t DensityUnitInt;
-    static double ConvertedPressure;
-    static double ConvertedTemperature;
+    static thread_local double CompFactor;
+    static thread_local double Density;
+    static thread_local uint32_t PressureUnitInt;
+    static thread_local uint32_t TemperatureUnitInt;
+    static thread_local uint32_t DensityUnitInt;
+    static thread_local double ConvertedPressure;
+    static thread_local double ConvertedTemperature;
 
     friend struct OrvoCalcsClassTestAccess;
 };

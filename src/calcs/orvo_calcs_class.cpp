@@ -8,13 +8,13 @@
 
 namespace OrvoCalcs {
 
-double OrvoCalcsClass::CompFactor = 0.0;
-double OrvoCalcsClass::Density = 0.0;
-uint32_t OrvoCalcsClass::PressureUnitInt = 0;
-uint32_t OrvoCalcsClass::TemperatureUnitInt = 0;
-uint32_t OrvoCalcsClass::DensityUnitInt = 0;
-double OrvoCalcsClass::ConvertedPressure = 0.0;
-double OrvoCalcsClass::ConvertedTemperature = 0.0;
+thread_local double OrvoCalcsClass::CompFactor = 0.0;
+thread_local double OrvoCalcsClass::Density = 0.0;
+thread_local uint32_t OrvoCalcsClass::PressureUnitInt = 0;
+thread_local uint32_t OrvoCalcsClass::TemperatureUnitInt = 0;
+thread_local uint32_t OrvoCalcsClass::DensityUnitInt = 0;
+thread_local double OrvoCalcsClass::ConvertedPressure = 0.0;
+thread_local double OrvoCalcsClass::ConvertedTemperature = 0.0;
 
 OrvoCalcsClass::OrvoCalcsClass() = default;
 

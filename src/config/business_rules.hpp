@@ -52,8 +52,9 @@ struct T_BsnRules {
 
 inline constexpr std::size_t kBusinessRuleCount = 55;
 
-// The rules in table order; they also drive the unit normalisation.
-extern const T_BsnRules stBsnRules[kBusinessRuleCount];
+// The rules in table order; they also drive the unit normalisation. One
+// table per thread: its attribute addresses are the calling thread's image.
+extern thread_local const T_BsnRules stBsnRules[kBusinessRuleCount];
 
 // Runs every applicable rule of stBsnRules in table order, recording each
 // violation, and returns 0, 1 (warnings only) or 42 (errors).

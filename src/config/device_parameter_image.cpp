@@ -2,32 +2,32 @@
 
 namespace OrvoCalcs {
 
-// Static storage: all of it is zero when the library is loaded.
-_T_FLOW_EXTERNAL flowExternal;
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefault;
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefaultDefault;
-_T_FLOW_REPLACE_STATIC_FREQUENT_CONSTANT_DEFAULT flowReplaceStaticFrequentConstantDefault;
-_T_FLOW_UNPROTECTED flowUnprotected;
-_T_FLOW_PROTECTED flowProtected;
-_T_FLOW_REPLACE_STATIC_CYCLIC flowReplaceStaticCyclic;
-_T_FLOW_DYNAMIC_DUPLICATED flowDynamicDuplicated;
-_T_FLOW_CONSTANT flowConstant;
+// Thread storage: all of it is zero when a thread starts.
+constinit thread_local _T_FLOW_EXTERNAL flowExternal{};
+constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefault{};
+constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefaultDefault{};
+constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_CONSTANT_DEFAULT flowReplaceStaticFrequentConstantDefault{};
+constinit thread_local _T_FLOW_UNPROTECTED flowUnprotected{};
+constinit thread_local _T_FLOW_PROTECTED flowProtected{};
+constinit thread_local _T_FLOW_REPLACE_STATIC_CYCLIC flowReplaceStaticCyclic{};
+constinit thread_local _T_FLOW_DYNAMIC_DUPLICATED flowDynamicDuplicated{};
+constinit thread_local _T_FLOW_CONSTANT flowConstant{};
 
-T_ERROR_REG* const errorRegister = &flowUnprotected.error_register;
-T_ERROR_REG* const warningRegister = &flowUnprotected.warning_register;
-T_ERROR_REG* const detailsRegister = &flowExternal.details_register;
+thread_local T_ERROR_REG* const errorRegister = &flowUnprotected.error_register;
+thread_local T_ERROR_REG* const warningRegister = &flowUnprotected.warning_register;
+thread_local T_ERROR_REG* const detailsRegister = &flowExternal.details_register;
 
-T_RAM_TBL ramTbl;
+constinit thread_local T_RAM_TBL ramTbl{};
 
-uint8_t liquidSplineTableSize;
-T_ZTABLE zTable;
-float z_BaseCompFact;
-float sp_StaticPress;
-float molMassSum;
-float liqDensTbl2ndDer[kLiquidTablePoints];
-float gasViscTbl2ndDer[kGasViscosityTablePoints];
-float gasZCompFctTbl2ndDer[kGasTableFactors];
-float heatCapacityTbl2ndDer[kSpecificHeatTablePoints];
+constinit thread_local uint8_t liquidSplineTableSize{};
+constinit thread_local T_ZTABLE zTable{};
+constinit thread_local float z_BaseCompFact{};
+constinit thread_local float sp_StaticPress{};
+constinit thread_local float molMassSum{};
+constinit thread_local float liqDensTbl2ndDer[kLiquidTablePoints]{};
+constinit thread_local float gasViscTbl2ndDer[kGasViscosityTablePoints]{};
+constinit thread_local float gasZCompFctTbl2ndDer[kGasTableFactors]{};
+constinit thread_local float heatCapacityTbl2ndDer[kSpecificHeatTablePoints]{};
 
 // The blocks mirror the transmitter's memory: every field sits where the
 // device keeps it, with no padding the compiler adds on its own.

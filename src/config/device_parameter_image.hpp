@@ -6,9 +6,10 @@
 namespace OrvoCalcs {
 
 // The device parameter image: a copy of the configuration laid out like the
-// transmitter's own parameter memory. Every object below is process-wide,
-// zero when the library is loaded, and never cleared: each field keeps its
-// last value from one configuration check to the next.
+// transmitter's own parameter memory. Every object below exists once per
+// thread, is zero when the thread starts, and is never cleared: each field
+// keeps its last value from one configuration check to the next on the same
+// thread. Checks on different threads never see each other's image.
 //
 // Fields keep their positions in the blocks; bytes that no operation reads or
 // writes are held as `reservedN` arrays. Unit codes are internal unit codes.
@@ -296,36 +297,37 @@ struct T_ZTABLE {
 };
 
 // ---------------------------------------------------------------------------
-// The process-wide objects
+// The image objects, one set per thread
 
-extern _T_FLOW_EXTERNAL flowExternal;
-extern _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefault;
-extern _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefaultDefault;
-extern _T_FLOW_REPLACE_STATIC_FREQUENT_CONSTANT_DEFAULT flowReplaceStaticFrequentConstantDefault;
-extern _T_FLOW_UNPROTECTED flowUnprotected;
-extern _T_FLOW_PROTECTED flowProtected;
-extern _T_FLOW_REPLACE_STATIC_CYCLIC flowReplaceStaticCyclic;
-extern _T_FLOW_DYNAMIC_DUPLICATED flowDynamicDuplicated;
-extern _T_FLOW_CONSTANT flowConstant;
+extern constinit thread_local _T_FLOW_EXTERNAL flowExternal;
+extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefault;
+extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefaultDefault;
+extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_CONSTANT_DEFAULT flowReplaceStaticFrequentConstantDefault;
+extern constinit thread_local _T_FLOW_UNPROTECTED flowUnprotected;
+extern constinit thread_local _T_FLOW_PROTECTED flowProtected;
+extern constinit thread_local _T_FLOW_REPLACE_STATIC_CYCLIC flowReplaceStaticCyclic;
+extern constinit thread_local _T_FLOW_DYNAMIC_DUPLICATED flowDynamicDuplicated;
+extern constinit thread_local _T_FLOW_CONSTANT flowConstant;
 
-// The three registers of the rules engine.
-extern T_ERROR_REG* const errorRegister;    // flowUnprotected.error_register
-extern T_ERROR_REG* const warningRegister;  // flowUnprotected.warning_register
-extern T_ERROR_REG* const detailsRegister;  // flowExternal.details_register
+// The three registers of the rules engine, each pointing into the calling
+// thread's image (set when the thread first uses them).
+extern thread_local T_ERROR_REG* const errorRegister;    // flowUnprotected.error_register
+extern thread_local T_ERROR_REG* const warningRegister;  // flowUnprotected.warning_register
+extern thread_local T_ERROR_REG* const detailsRegister;  // flowExternal.details_register
 
-extern T_RAM_TBL ramTbl;
+extern constinit thread_local T_RAM_TBL ramTbl;
 
-extern uint8_t liquidSplineTableSize;  // points of the liquid table under validation
+extern constinit thread_local uint8_t liquidSplineTableSize;  // points of the liquid table under validation
 // The operating density of a gas fills these three just before it reads
 // them (table dimensions, base compressibility factor, operating pressure);
 // no other step writes them.
-extern T_ZTABLE zTable;
-extern float z_BaseCompFact;
-extern float sp_StaticPress;
-extern float molMassSum;               // unused
-extern float liqDensTbl2ndDer[kLiquidTablePoints];            // unused
-extern float gasViscTbl2ndDer[kGasViscosityTablePoints];      // unused
-extern float gasZCompFctTbl2ndDer[kGasTableFactors];          // unused
-extern float heatCapacityTbl2ndDer[kSpecificHeatTablePoints];  // unused
+extern constinit thread_local T_ZTABLE zTable;
+extern constinit thread_local float z_BaseCompFact;
+extern constinit thread_local float sp_StaticPress;
+extern constinit thread_local float molMassSum;               // unused
+extern constinit thread_local float liqDensTbl2ndDer[kLiquidTablePoints];            // unused
+extern constinit thread_local float gasViscTbl2ndDer[kGasViscosityTablePoints];      // unused
+extern constinit thread_local float gasZCompFctTbl2ndDer[kGasTableFactors];          // unused
+extern constinit thread_local float heatCapacityTbl2ndDer[kSpecificHeatTablePoints];  // unused
 
 }  // namespace OrvoCalcs

@@ -20,7 +20,8 @@ constexpr uint8_t kSelectSpecificHeat = 4;
 constexpr float kMinComprFactor = 0.0f;
 constexpr float kMaxComprFactor = 2.0f;
 
-constexpr auto& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img() { return flowReplaceStaticFrequentStaticDefault; }
 
 // Comparisons of single-precision values give the same answer in single and
 // in double precision, so they are made on the floats directly. The range and
@@ -40,8 +41,8 @@ void copyTable(const float (&from)[N], float (&to)[N]) {
 
 // Tests the first n points (x, y) of a one-dimensional table; 1 <= n.
 bool oneDimensionalTableValid(const float* x, const float* y, std::size_t n) {
-    if (!atLeast(x[0], img.temperature_range_low_limit_value) ||
-        !atMost(x[n - 1], img.temperature_range_high_limit_value) || !positive(y[0])) {
+    if (!atLeast(x[0], img().temperature_range_low_limit_value) ||
+        !atMost(x[n - 1], img().temperature_range_high_limit_value) || !positive(y[0])) {
         return false;
     }
     for (std::size_t i = 1; i < n; ++i) {
@@ -89,17 +90,17 @@ bool comprFactorTableSize(uint8_t selection, std::size_t* m, std::size_t* n) {
 bool comprFactorTableValid() {
     std::size_t m = 0;
     std::size_t n = 0;
-    if (!comprFactorTableSize(img.gas_density_selection, &m, &n)) {
+    if (!comprFactorTableSize(img().gas_density_selection, &m, &n)) {
         return false;
     }
     if (m == 0) {
         return true;  // no compressibility table in use
     }
     const ComprFactorTableView& table = ramTbl.strucTbl3;
-    if (!atLeast(table.pressure[0], img.static_pressure_range_low_limit_value) ||
-        !atMost(table.pressure[m - 1], img.static_pressure_range_high_limit_value) ||
-        !atLeast(table.temperature[0], img.temperature_range_low_limit_value) ||
-        !atMost(table.temperature[n - 1], img.temperature_range_high_limit_value)) {
+    if (!atLeast(table.pressure[0], img().static_pressure_range_low_limit_value) ||
+        !atMost(table.pressure[m - 1], img().static_pressure_range_high_limit_value) ||
+        !atLeast(table.temperature[0], img().temperature_range_low_limit_value) ||
+        !atMost(table.temperature[n - 1], img().temperature_range_high_limit_value)) {
         return false;
     }
     if (!strictlyRising(table.pressure, m) || !strictlyRising(table.temperature, n)) {
@@ -143,33 +144,33 @@ uint16_t SplineTableValidate(uint8_t tableSelect) {
 }
 
 uint16_t SplineLiquidTableValidation() {
-    liquidSplineTableSize = img.spline_liquid_table_number_of_points;
-    copyTable(img.spline_liquid_density_temperature_table_values, ramTbl.strucTbl1.temperature);
-    copyTable(img.spline_liquid_density_table_values, ramTbl.strucTbl1.density);
+    liquidSplineTableSize = img().spline_liquid_table_number_of_points;
+    copyTable(img().spline_liquid_density_temperature_table_values, ramTbl.strucTbl1.temperature);
+    copyTable(img().spline_liquid_density_table_values, ramTbl.strucTbl1.density);
     return SplineTableValidate(kSelectLiquid);
 }
 
 uint16_t SplineViscosityTableValidation() {
-    copyTable(img.spline_gas_viscosity_temperature_table_values, ramTbl.strucTbl2.temperature);
-    copyTable(img.spline_gas_viscosity_table_values, ramTbl.strucTbl2.viscosity);
+    copyTable(img().spline_gas_viscosity_temperature_table_values, ramTbl.strucTbl2.temperature);
+    copyTable(img().spline_gas_viscosity_table_values, ramTbl.strucTbl2.viscosity);
     return SplineTableValidate(kSelectViscosity);
 }
 
 uint16_t SplineComprFactorTableValidation() {
-    copyTable(img.spline_gas_static_pressure_table_values, ramTbl.strucTbl3.pressure);
-    copyTable(img.spline_gas_temperature_table_values, ramTbl.strucTbl3.temperature);
-    copyTable(img.spline_gas_compr_factor_table_values, ramTbl.strucTbl3.comprFactor);
+    copyTable(img().spline_gas_static_pressure_table_values, ramTbl.strucTbl3.pressure);
+    copyTable(img().spline_gas_temperature_table_values, ramTbl.strucTbl3.temperature);
+    copyTable(img().spline_gas_compr_factor_table_values, ramTbl.strucTbl3.comprFactor);
     return SplineTableValidate(kSelectComprFactor);
 }
 
 uint16_t SplineHeatTransferRateTableValidation() {
-    copyTable(img.spline_specific_heat_temperature_table_values, ramTbl.strucTbl4.temperature);
-    copyTable(img.spline_specific_heat_transfer_rate_table_values, ramTbl.strucTbl4.specificHeat);
+    copyTable(img().spline_specific_heat_temperature_table_values, ramTbl.strucTbl4.temperature);
+    copyTable(img().spline_specific_heat_transfer_rate_table_values, ramTbl.strucTbl4.specificHeat);
     return SplineTableValidate(kSelectSpecificHeat);
 }
 
 void SplineHeatTransferRateTableInitialization() {
-    spline1d(img.spline_specific_heat_temperature_table_values, img.spline_specific_heat_transfer_rate_table_values,
+    spline1d(img().spline_specific_heat_temperature_table_values, img().spline_specific_heat_transfer_rate_table_values,
              static_cast<uint8_t>(kSpecificHeatTablePoints), ramTbl.structSpline.specificHeat2ndDer);
 }
 

@@ -14,31 +14,37 @@ using IntoBase = float (*)(uint16_t unit, float value, uint16_t* result);
 
 // The conversion and the image unit field of each unit category, indexed by
 // category; category 0 is never converted.
+// The unit field is named by its place in a block (one of the two member
+// pointers is set), so that it is read from the calling thread's image.
 struct CategoryConversion {
     IntoBase convert;
-    const uint16_t* unitField;
+    uint16_t _T_FLOW_EXTERNAL::*externalUnit;
+    uint16_t _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT::*imageUnit;
 };
 
-constexpr auto& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img() { return flowReplaceStaticFrequentStaticDefault; }
+
+using Image = _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT;
 
 constexpr uint16_t kUnknownUnitCategory = 42;
 
 constinit const CategoryConversion kCategoryConversions[] = {
-    /*  0 none */ {nullptr, nullptr},
-    /*  1 */ {P_dpUnit_convToKPA_RESULT, &flowExternal.p_dp_unit_internal},
-    /*  2 */ {P_dpUnit_convToKPA_RESULT, &flowExternal.static_pressure_unit_internal},
-    /*  3 */ {TemperatureUnit_convToCelsius_RESULT, &flowExternal.temperature_unit_internal},
-    /*  4 */ {Mass_Flow_Unit_convToKGS_RESULT, &img.mass_flow_unit_internal},
-    /*  5 */ {Vol_Flow_Unit_convToM3S_RESULT, &img.volume_flow_unit_internal},
-    /*  6 */ {Density_Unit_convToKGM3_RESULT, &img.density_unit_internal},
-    /*  7 */ {diameterUnit_convToMM_RESULT, &img.diameter_unit_internal},
-    /*  8 */ {Viscosity_Unit_convToPAS_RESULT, &img.viscosity_unit_internal},
-    /*  9 */ {Calorific_value_Unit_convToMJM3_RESULT, &img.calorific_value_unit_internal},
-    /* 10 */ {Sp_heat_capacity_Unit_convToKJKgK_RESULT, &img.specific_heat_capacity_unit_internal},
-    /* 11 */ {Heat_trans_rate_Unit_convToKJS_RESULT, &img.heat_transfer_rate_unit_internal},
-    /* 12 */ {Level_Unit_convToMeter_RESULT, &img.level_unit_internal},
-    /* 13 */ {Volume_Unit_convToM3_RESULT, &img.volume_unit_internal},
-    /* 14 */ {Mass_Unit_convToKg_RESULT, &img.mass_unit_internal},
+    /*  0 none */ {nullptr, nullptr, nullptr},
+    /*  1 */ {P_dpUnit_convToKPA_RESULT, &_T_FLOW_EXTERNAL::p_dp_unit_internal, nullptr},
+    /*  2 */ {P_dpUnit_convToKPA_RESULT, &_T_FLOW_EXTERNAL::static_pressure_unit_internal, nullptr},
+    /*  3 */ {TemperatureUnit_convToCelsius_RESULT, &_T_FLOW_EXTERNAL::temperature_unit_internal, nullptr},
+    /*  4 */ {Mass_Flow_Unit_convToKGS_RESULT, nullptr, &Image::mass_flow_unit_internal},
+    /*  5 */ {Vol_Flow_Unit_convToM3S_RESULT, nullptr, &Image::volume_flow_unit_internal},
+    /*  6 */ {Density_Unit_convToKGM3_RESULT, nullptr, &Image::density_unit_internal},
+    /*  7 */ {diameterUnit_convToMM_RESULT, nullptr, &Image::diameter_unit_internal},
+    /*  8 */ {Viscosity_Unit_convToPAS_RESULT, nullptr, &Image::viscosity_unit_internal},
+    /*  9 */ {Calorific_value_Unit_convToMJM3_RESULT, nullptr, &Image::calorific_value_unit_internal},
+    /* 10 */ {Sp_heat_capacity_Unit_convToKJKgK_RESULT, nullptr, &Image::specific_heat_capacity_unit_internal},
+    /* 11 */ {Heat_trans_rate_Unit_convToKJS_RESULT, nullptr, &Image::heat_transfer_rate_unit_internal},
+    /* 12 */ {Level_Unit_convToMeter_RESULT, nullptr, &Image::level_unit_internal},
+    /* 13 */ {Volume_Unit_convToM3_RESULT, nullptr, &Image::volume_unit_internal},
+    /* 14 */ {Mass_Unit_convToKg_RESULT, nullptr, &Image::mass_unit_internal},
 };
 constexpr std::size_t kCategoryCount = sizeof(kCategoryConversions) / sizeof(kCategoryConversions[0]);
 static_assert(kCategoryCount == kUnitCategoryMass + 1);
@@ -60,30 +66,44 @@ constexpr SpanFactor kTemperatureSpanFactors[] = {
     {3, 0.5555555555},  // degR
 };
 
-// A gas mass flow may be given as a standard volume flow; then the mass flow
-// values are volume flows in the unit held by mass_flow_gas_unit_internal.
-float massFlowToBase(float value) {
-    if (img.medium_selection == kMediumGas && img.mass_flow_gas_selection == kMassFlowGasAsStandardVolume) {
-        return Vol_Flow_Unit_convToM3S_RESULT(img.mass_flow_gas_unit_internal, value, nullptr);
+// How the elements of one attribute are brought to the base unit: the
+// conversion, the unit code it is given, and whether the result (kPa) is
+// then taken to MPa. Resolved once per attribute, on the calling thread's
+// image; no conversion writes a unit field or a selection, so every element
+// of the attribute sees the same unit.
+struct AttributeConversion {
+    IntoBase convert;
+    uint16_t unit;
+    bool kpaToMpa;
+
+    float apply(float value) const {
+        const float converted = convert(unit, value, nullptr);
+        return kpaToMpa ? static_cast<float>(static_cast<double>(converted) * kKpaToMpa) : converted;
     }
-    return Mass_Flow_Unit_convToKGS_RESULT(img.mass_flow_unit_internal, value, nullptr);
+};
+
+float temperatureSpanConversion(uint16_t unit, float value, uint16_t*) {
+    return temperatureSpanToCelsius(unit, value);
 }
 
-float convertToBase(uint8_t category, const float* attribute, float value) {
+AttributeConversion conversionOf(uint8_t category, const float* attribute) {
     // The minimum temperature span is a difference, not a temperature: an
     // absolute conversion would turn a 1 K span into -272.15 degC.
     if (attribute == &flowExternal.temperature_sensor_min_span_value) {
-        return temperatureSpanToCelsius(flowExternal.temperature_unit_internal, value);
+        return {temperatureSpanConversion, flowExternal.temperature_unit_internal, false};
     }
+    // A gas mass flow may be given as a standard volume flow; then the mass
+    // flow values are volume flows in the unit held by mass_flow_gas_unit_internal.
     if (category == kUnitCategoryMassFlow) {
-        return massFlowToBase(value);
+        if (img().medium_selection == kMediumGas && img().mass_flow_gas_selection == kMassFlowGasAsStandardVolume) {
+            return {Vol_Flow_Unit_convToM3S_RESULT, img().mass_flow_gas_unit_internal, false};
+        }
+        return {Mass_Flow_Unit_convToKGS_RESULT, img().mass_flow_unit_internal, false};
     }
     const CategoryConversion& conversion = kCategoryConversions[category];
-    const float converted = conversion.convert(*conversion.unitField, value, nullptr);
-    if (category == kUnitCategoryStaticPressure) {
-        return static_cast<float>(static_cast<double>(converted) * kKpaToMpa);
-    }
-    return converted;
+    const uint16_t unit = conversion.externalUnit != nullptr ? flowExternal.*conversion.externalUnit
+                                                             : img().*conversion.imageUnit;
+    return {conversion.convert, unit, category == kUnitCategoryStaticPressure};
 }
 
 }  // namespace
@@ -112,8 +132,9 @@ uint16_t normaliseAttributes(const T_BsnRules* rules, std::size_t ruleCount) {
         }
         // Every attribute with a unit category is an array of elementCount floats.
         float* values = static_cast<float*>(rule.ptrValue);
+        const AttributeConversion conversion = conversionOf(rule.unitCategory, values);
         for (uint8_t i = 0; i < rule.elementCount; ++i) {
-            values[i] = convertToBase(rule.unitCategory, values, values[i]);
+            values[i] = conversion.apply(values[i]);
         }
     }
     return result;

@@ -12,8 +12,9 @@ namespace {
 
 namespace coef = aga8detail;
 
-// Working copy of the caller's mole fractions, normalised in place.
-double x[kAgaDetailComponentCount];
+// Working copy of the caller's mole fractions, normalised in place; one per
+// thread.
+constinit thread_local double x[kAgaDetailComponentCount];
 
 // Input limits of the fractions, inclusive; component i fails with status 3 + i.
 struct FractionLimits {

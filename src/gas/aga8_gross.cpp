@@ -9,20 +9,20 @@
 
 namespace OrvoCalcs::aga8gross {
 
-double X[6];
-double MW[6];
-double B0[6][6];
-double B1[6][6];
-double B2[6][6];
-double C0[6][6];
-double C1[6][6];
-double C2[6][6];
-double BB[3][3];
-double RGAS;
-double TOLD;
-double BBMIX;
-double CCMIX;
-double DHIGH;
+constinit thread_local double X[6];
+constinit thread_local double MW[6];
+constinit thread_local double B0[6][6];
+constinit thread_local double B1[6][6];
+constinit thread_local double B2[6][6];
+constinit thread_local double C0[6][6];
+constinit thread_local double C1[6][6];
+constinit thread_local double C2[6][6];
+constinit thread_local double BB[3][3];
+constinit thread_local double RGAS;
+constinit thread_local double TOLD;
+constinit thread_local double BBMIX;
+constinit thread_local double CCMIX;
+constinit thread_local double DHIGH;
 
 void agaGrossMethods(double PMP, double TK, int32_t METHOD, double HV, double RD, double MN2,
                      double MC02, double MH2, double MCO, double TH, double TD, double PD,

@@ -6,28 +6,29 @@
 // characterization methods. Component indices of every array: 1 equivalent
 // hydrocarbon, 2 nitrogen, 3 carbon dioxide, 4 hydrogen, 5 carbon monoxide;
 // index 0 is never used. Units: MPa, K, mol/dm3, kJ/mol, g/mol.
-// None of this is re-entrant: one calculation must finish before the next.
+// None of this is re-entrant within a thread: one calculation must finish
+// before the next. Each thread has its own working storage.
 
 namespace OrvoCalcs::aga8gross {
 
 // Upper bound on the characterization passes.
 inline constexpr int kMaxCharacterizationPasses = 100;
 
-// Working storage, zero when the library is loaded.
-extern double X[6];       // mole fractions
-extern double MW[6];      // molar masses; [1] written by the characterization
-extern double B0[6][6];   // second virial coefficient of pair (i, j):
-extern double B1[6][6];   //   B0 + T * (B1 + B2 * T)
-extern double B2[6][6];
-extern double C0[6][6];   // third virial coefficient of triple (i, i, j):
-extern double C1[6][6];   //   C0 + T * (C1 + C2 * T)
-extern double C2[6][6];
-extern double BB[3][3];   // coefficient of H^n T^m in the hydrocarbon's B
-extern double RGAS;       // gas constant, MPa dm3 / (mol K)
-extern double TOLD;       // temperature of the cached BBMIX, CCMIX; 0 = empty
-extern double BBMIX;
-extern double CCMIX;
-extern double DHIGH;      // density that sets the upper end of the density search
+// Working storage, one copy per thread, zero when the thread starts.
+extern constinit thread_local double X[6];       // mole fractions
+extern constinit thread_local double MW[6];      // molar masses; [1] written by the characterization
+extern constinit thread_local double B0[6][6];   // second virial coefficient of pair (i, j):
+extern constinit thread_local double B1[6][6];   //   B0 + T * (B1 + B2 * T)
+extern constinit thread_local double B2[6][6];
+extern constinit thread_local double C0[6][6];   // third virial coefficient of triple (i, i, j):
+extern constinit thread_local double C1[6][6];   //   C0 + T * (C1 + C2 * T)
+extern constinit thread_local double C2[6][6];
+extern constinit thread_local double BB[3][3];   // coefficient of H^n T^m in the hydrocarbon's B
+extern constinit thread_local double RGAS;       // gas constant, MPa dm3 / (mol K)
+extern constinit thread_local double TOLD;       // temperature of the cached BBMIX, CCMIX; 0 = empty
+extern constinit thread_local double BBMIX;
+extern constinit thread_local double CCMIX;
+extern constinit thread_local double DHIGH;      // density that sets the upper end of the density search
 
 // The common sequence of both methods: coefficients, characterization,
 // density and Z at PMP, TK. ERRNUM receives the status.

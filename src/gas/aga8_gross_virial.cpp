@@ -19,20 +19,12 @@ double secondVirial(int i, int j, double T) { return B0[i][j] + T * (B1[i][j] + 
 double thirdVirial(int i, int j, double T) { return C0[i][j] + T * (C1[i][j] + C2[i][j] * T); }
 double cubeRoot(double v) { return std::pow(v, 1.0 / 3.0); }
 
-}  // namespace
-
-void VIRGS(double T, const double* X, double* BMIX, double* CMIX, double* BCH, int32_t OPT,
-           int32_t* ERRNUM) {
-    *ERRNUM = 0;
-    // TOLD = 0 marks the cache empty, so it must never match: a temperature
-    // of 0 K (or -0) would otherwise take the coefficients of an earlier
-    // call, and one gas's result would depend on the gas before it.
-    if (TOLD != 0.0 && T == TOLD) {
-        if (BMIX != nullptr) *BMIX = BBMIX;
-        if (CMIX != nullptr) *CMIX = CCMIX;
-        return;
-    }
-
+// The mixture coefficients at a temperature the cache does not hold. Kept
+// out of line: the density search calls VIRGS at one temperature many times,
+// and the cached path then stays a few instructions long instead of paying
+// for this function's register saves on every call.
+[[gnu::noinline]] void mixtureVirials(double T, const double* X, double* BMIX, double* CMIX,
+                                      double* BCH, int32_t OPT, int32_t* ERRNUM) {
     double bCh = 0.0;
     if (OPT == 1) {
         if (BCH != nullptr) bCh = *BCH;
@@ -99,6 +91,22 @@ void VIRGS(double T, const double* X, double* BMIX, double* CMIX, double* BCH, i
     TOLD = T;
     BBMIX = bMix;
     CCMIX = cMix;
+}
+
+}  // namespace
+
+void VIRGS(double T, const double* X, double* BMIX, double* CMIX, double* BCH, int32_t OPT,
+           int32_t* ERRNUM) {
+    *ERRNUM = 0;
+    // TOLD = 0 marks the cache empty, so it must never match: a temperature
+    // of 0 K (or -0) would otherwise take the coefficients of an earlier
+    // call, and one gas's result would depend on the gas before it.
+    if (TOLD != 0.0 && T == TOLD) {
+        if (BMIX != nullptr) *BMIX = BBMIX;
+        if (CMIX != nullptr) *CMIX = CCMIX;
+        return;
+    }
+    mixtureVirials(T, X, BMIX, CMIX, BCH, OPT, ERRNUM);
 }
 
 double ZGROSS(double D, double T, int32_t* ERRNUM) {

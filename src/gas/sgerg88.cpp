@@ -5,16 +5,16 @@
 namespace OrvoCalcs {
 namespace sgerg88 {
 
-double RM = 0.0, HS = 0.0, x3 = 0.0, x5 = 0.0;
-double Press = 0.0, Temp = 0.0;
-double x1 = 0.0, x2 = 0.0, x7 = 0.0;
-double x11 = 0.0, x12 = 0.0, x13 = 0.0, x15 = 0.0, x17 = 0.0, x22 = 0.0, x23 = 0.0, x25 = 0.0,
-       x33 = 0.0, x55 = 0.0, x77 = 0.0;
-double AMOL = 0.0;
-double B = 0.0, C = 0.0, V = 0.0;
-double Zn = 0.0, Dn = 0.0, x2n = 0.0;
-double Z = 0.0, Dm = 0.0;
-double Mass_Density = 0.0;
+constinit thread_local double RM = 0.0, HS = 0.0, x3 = 0.0, x5 = 0.0;
+constinit thread_local double Press = 0.0, Temp = 0.0;
+constinit thread_local double x1 = 0.0, x2 = 0.0, x7 = 0.0;
+constinit thread_local double x11 = 0.0, x12 = 0.0, x13 = 0.0, x15 = 0.0, x17 = 0.0, x22 = 0.0,
+                              x23 = 0.0, x25 = 0.0, x33 = 0.0, x55 = 0.0, x77 = 0.0;
+constinit thread_local double AMOL = 0.0;
+constinit thread_local double B = 0.0, C = 0.0, V = 0.0;
+constinit thread_local double Zn = 0.0, Dn = 0.0, x2n = 0.0;
+constinit thread_local double Z = 0.0, Dm = 0.0;
+constinit thread_local double Mass_Density = 0.0;
 
 namespace {
 

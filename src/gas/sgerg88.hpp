@@ -19,7 +19,8 @@ namespace OrvoCalcs {
 //   31 negative product under a root of the virial coefficients.
 // A failure in the input checks or at normal conditions writes nothing; a
 // failure at operating conditions still writes both outputs (without meaning).
-// Not re-entrant: the model works in the process-wide storage below.
+// Not re-entrant within a thread: the model works in the thread's storage
+// below. Threads never share it.
 int32_t gergCalc(double Pressure, double Temperature, double RelDens, double CalorificVal,
                  double MCO2, double MH2, double* compFactor, double* MassDensity);
 
@@ -46,18 +47,18 @@ inline constexpr double Y123 = 1.1;
 inline constexpr double Y115 = 1.2;
 inline constexpr double B25 = 0.012;        // N2-H2 cross virial coefficient, constant in T
 
-// Working storage shared by the routines below; zero when the library is
-// loaded and only ever overwritten by them. Indices: 1 equivalent
-// hydrocarbon, 2 N2, 3 CO2, 5 H2, 7 CO; xij = xi * xj.
-extern double RM, HS, x3, x5;  // inputs of the current call
-extern double Press, Temp;     // bar, degC of the current evaluation
-extern double x1, x2, x7;
-extern double x11, x12, x13, x15, x17, x22, x23, x25, x33, x55, x77;
-extern double AMOL;            // molar density at normal conditions, kmol/m3
-extern double B, C, V;         // mixture virial coefficients, molar volume at operating state
-extern double Zn, Dn, x2n;     // from the evaluation at normal conditions
-extern double Z, Dm;           // from the evaluation at operating conditions
-extern double Mass_Density;    // last density result, kg/m3
+// Working storage shared by the routines below, one copy per thread; zero
+// when the thread starts and only ever overwritten by them. Indices: 1
+// equivalent hydrocarbon, 2 N2, 3 CO2, 5 H2, 7 CO; xij = xi * xj.
+extern constinit thread_local double RM, HS, x3, x5;  // inputs of the current call
+extern constinit thread_local double Press, Temp;     // bar, degC of the current evaluation
+extern constinit thread_local double x1, x2, x7;
+extern constinit thread_local double x11, x12, x13, x15, x17, x22, x23, x25, x33, x55, x77;
+extern constinit thread_local double AMOL;            // molar density at normal conditions, kmol/m3
+extern constinit thread_local double B, C, V;         // mixture virial coefficients, molar volume at operating state
+extern constinit thread_local double Zn, Dn, x2n;     // from the evaluation at normal conditions
+extern constinit thread_local double Z, Dm;           // from the evaluation at operating conditions
+extern constinit thread_local double Mass_Density;    // last density result, kg/m3
 
 // One evaluation at Press/Temp for the inputs RM, HS, x3, x5: writes the N2
 // fraction, Z and the molar density (kmol/m3) and returns a status.

@@ -209,8 +209,9 @@ float liquidDensity(float t) {
 }  // namespace
 
 float CalculateDensity(float temp, float Press) {
-    // The last computed density, returned again by a call that computes none.
-    static float retValDensity = 0.0f;
+    // The last density this thread computed, returned again by a call that
+    // computes none.
+    constinit thread_local float retValDensity = 0.0f;
 
     const float temperatureK = TemperatureUnit_convFromCelsius_RESULT(kUnitKelvin, temp, nullptr);
     const float pressureKpa = static_cast<float>(Press * kKpaPerMpa);
