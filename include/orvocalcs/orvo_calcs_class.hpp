@@ -7,9 +7,16 @@ namespace OrvoCalcs {
 // Gas compressibility calculations and single-value unit conversions.
 //
 // Every operation is static and returns a status (0 = success). Results are
-// left in class-wide fields and read with the getters; a calculation and the
-// getter calls that read its results form one sequence that must not
-// interleave with another calculation (call from one thread at a time).
+// left in class-wide fields and read with the getters.
+//
+// Threads: every operation may be called from any number of threads at
+// once. The class-wide results, and the working storage of every model,
+// exist once per thread: a getter returns what the latest calculation or
+// conversion *of the calling thread* left, so read the results on the
+// thread that computed them (a getter on a thread that has not calculated
+// yet returns 0). The value forms in orvocalcs/gas_calculations.hpp and
+// orvocalcs/conversions.hpp return their results directly and leave the
+// getters alone.
 //
 // Each model has an internal-unit overload (values in the model's own units)
 // and a protocol overload (values with HART/PROFIBUS/Fieldbus unit codes and a
@@ -147,6 +154,7 @@ private:
     static thread_local double ConvertedPressure;
     static thread_local double ConvertedTemperature;
 
+    friend struct FacadeCore;
     friend struct OrvoCalcsClassTestAccess;
 };
 

@@ -19,8 +19,14 @@ namespace OrvoCalcs {
 // plus its detail code. gpd_warning_result is the attribute index of the
 // first warning x 256 + 1.
 //
-// Every record shares one process-wide device parameter image: checkConfig()
-// calls must never overlap, also on different records.
+// Threads: checkConfig() works on a device parameter image that belongs to
+// the calling thread (one image per thread, shared by every record checked
+// on it), so checks of different records may run on any number of threads
+// at once. A record itself is the host's: two threads must not check or
+// fill the same record at once. The image keeps what a check leaves in it
+// for the next check on the same thread, as the device's memory would; use
+// checkConfiguration() (orvocalcs/configuration_check.hpp) for a result that
+// depends on the record alone.
 class OrvoDbClass {
 public:
     OrvoDbClass();

@@ -1,7 +1,9 @@
-// OrvoCalcsClass: class-wide results, getters, unit code translation and
-// single-precision value conversion helpers, and the two public conversions.
+// OrvoCalcsClass: class-wide results (one set per thread), getters, unit code
+// translation and single-precision value conversion helpers, and the two
+// public conversions with their value forms.
 #include "orvocalcs/orvo_calcs_class.hpp"
 
+#include "calcs/facade_core.hpp"
 #include "calcs/facade_status.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
 #include "units/value_conversions.hpp"
@@ -149,6 +151,65 @@ int32_t OrvoCalcsClass::temperatureConvertion(uint8_t CommunicationType, double 
                                        &temperatureCommunicationUnitCodeConvertion,
                                        &temperatureUnitValueConvertion, TemperatureUnitInt,
                                        ConvertedTemperature);
+}
+
+// The value forms: the same chain, with the result in a local field instead
+// of the class-wide one. A failed translation leaves the input as the value.
+ConversionResult FacadeCore::convertPressure(uint8_t communicationType, double value,
+                                             uint16_t fromUnitCode, uint16_t toUnitCode) {
+    ConversionResult result{0, value};
+    result.status = convertBetweenProtocolUnits(
+        communicationType, value, fromUnitCode, toUnitCode,
+        &OrvoCalcsClass::pressureCommunicationUnitCodeConvertion,
+        &OrvoCalcsClass::pressureUnitValueConvertion, OrvoCalcsClass::PressureUnitInt,
+        result.value);
+    return result;
+}
+
+ConversionResult FacadeCore::convertTemperature(uint8_t communicationType, double value,
+                                                uint16_t fromUnitCode, uint16_t toUnitCode) {
+    ConversionResult result{0, value};
+    result.status = convertBetweenProtocolUnits(
+        communicationType, value, fromUnitCode, toUnitCode,
+        &OrvoCalcsClass::temperatureCommunicationUnitCodeConvertion,
+        &OrvoCalcsClass::temperatureUnitValueConvertion, OrvoCalcsClass::TemperatureUnitInt,
+        result.value);
+    return result;
+}
+
+ConversionResult convertPressure(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                 uint16_t toUnitCode) noexcept {
+    return FacadeCore::convertPressure(communicationType, value, fromUnitCode, toUnitCode);
+}
+
+ConversionResult convertTemperature(uint8_t communicationType, double value,
+                                    uint16_t fromUnitCode, uint16_t toUnitCode) noexcept {
+    return FacadeCore::convertTemperature(communicationType, value, fromUnitCode, toUnitCode);
+}
+
+UnitCodeResult translateUnitCode(uint8_t communicationType, uint16_t protocolCode) noexcept {
+    UnitCodeResult result{0, 0};
+    result.internalCode =
+        OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode, &result.status);
+    return result;
+}
+
+int32_t FacadeCore::storeResult(const GasResult& result) {
+    OrvoCalcsClass::CompFactor = result.compressibilityFactor;
+    OrvoCalcsClass::Density = result.density;
+    return result.status;
+}
+
+int32_t FacadeCore::storeCompFactor(const GasResult& result) {
+    OrvoCalcsClass::CompFactor = result.compressibilityFactor;
+    return result.status;
+}
+
+GasResult FacadeCore::refused(int32_t status, DensityKind densityKind) {
+    GasResult result{};
+    result.status = status;
+    result.densityKind = densityKind;
+    return result;
 }
 
 int32_t OrvoCalcsClass::protocolInputsToModelUnits(

@@ -1,5 +1,7 @@
 #include "orvocalcs/orvo_db_class.hpp"
 
+#include "calcs/range_derivation.hpp"
+
 namespace OrvoCalcs {
 
 OrvoDbClass::OrvoDbClass() = default;
@@ -13,6 +15,7 @@ uint16_t OrvoDbClass::communicationUnitCodeConvertion(uint16_t externCode, uint1
 uint16_t OrvoDbClass::checkConfig() {
     gpd_configuration_result = 0;
     gpd_warning_result = 0;
+    lastRangeDerivation = RangeDerivation{};
 
     uint16_t status = checkCommunicationUnitCodesConvertion();
     bool recordCopied = false;

@@ -13,7 +13,8 @@ namespace OrvoCalcs {
 // sulfide, hydrogen, carbon monoxide, oxygen, i-butane, n-butane, i-pentane,
 // n-pentane, n-hexane, n-heptane, n-octane, n-nonane, n-decane, helium, argon.
 //
-// The working copy of the composition is module-wide: one caller at a time.
+// The working copy of the composition exists once per thread: calls on
+// different threads never share it.
 
 inline constexpr int kAgaDetailComponentCount = 21;
 inline constexpr int kAgaDetailTermCount = 58;

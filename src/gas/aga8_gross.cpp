@@ -1,5 +1,5 @@
 // Entry points of the gross characterization methods and their common
-// sequence; the module-wide working storage lives here.
+// sequence; the working storage (one copy per thread) lives here.
 
 #include "gas/aga8_gross.hpp"
 

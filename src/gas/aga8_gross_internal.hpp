@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Internal operations and module-wide working storage of the gross
+// Internal operations and per-thread working storage of the gross
 // characterization methods. Component indices of every array: 1 equivalent
 // hydrocarbon, 2 nitrogen, 3 carbon dioxide, 4 hydrogen, 5 carbon monoxide;
 // index 0 is never used. Units: MPa, K, mol/dm3, kJ/mol, g/mol.

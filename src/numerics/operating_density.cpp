@@ -208,11 +208,9 @@ float liquidDensity(float t) {
 
 }  // namespace
 
-float CalculateDensity(float temp, float Press) {
-    // The last density this thread computed, returned again by a call that
-    // computes none.
-    constinit thread_local float retValDensity = 0.0f;
+constinit thread_local float retValDensity = 0.0f;
 
+float CalculateDensity(float temp, float Press) {
     const float temperatureK = TemperatureUnit_convFromCelsius_RESULT(kUnitKelvin, temp, nullptr);
     const float pressureKpa = static_cast<float>(Press * kKpaPerMpa);
     const float pressureBar = P_dpUnit_convFromKPA_RESULT(kUnitBar, pressureKpa, nullptr);

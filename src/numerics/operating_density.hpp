@@ -9,4 +9,8 @@ namespace OrvoCalcs {
 // medium, a NaN where a fit needs a number) returns the previous call's.
 float CalculateDensity(float temp, float Press);
 
+// The last density CalculateDensity computed on this thread, returned again
+// by a call that computes none; 0 when the thread starts.
+extern constinit thread_local float retValDensity;
+
 }  // namespace OrvoCalcs
