@@ -4,7 +4,6 @@
 
 #include "allocation_counter.hpp"
 #include "config_fixtures.hpp"
-#include "gas_flow_record.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
 
 namespace {
@@ -24,7 +23,7 @@ void checkFlow(benchmark::State& state) {
     checkBenchmark(state, OrvoCalcs::fixtures::validFlowRecord());
 }
 void checkGas(benchmark::State& state) {
-    static const OrvoDbClass gas = OrvoCalcs::bench::gasFlowRecord();
+    static const OrvoDbClass gas = OrvoCalcs::fixtures::gasFlowRecord();
     checkBenchmark(state, gas);
 }
 void checkLevel(benchmark::State& state) {

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "config_fixtures.hpp"
-#include "gas_flow_record.hpp"
 #include "gas_states.hpp"
 #include "orvocalcs/orvocalcs.hpp"
 
@@ -70,7 +69,7 @@ const Call kCalls[] = {
     {"table-aga3", detailTable},
     {"check-flow", [] { return checkRecord(OrvoCalcs::fixtures::validFlowRecord()); }},
     {"check-gas", [] {
-         static const OrvoDbClass gas = gasFlowRecord();
+         static const OrvoDbClass gas = OrvoCalcs::fixtures::gasFlowRecord();
          return checkRecord(gas);
      }},
     {"check-level", [] { return checkRecord(OrvoCalcs::fixtures::validLevelRecord()); }},

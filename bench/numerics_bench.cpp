@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
-#include "gas_flow_record.hpp"
+#include "config_fixtures.hpp"
 #include "numerics/iapws_if97.hpp"
 #include "numerics/operating_density.hpp"
 #include "units/value_conversions.hpp"
@@ -18,7 +18,7 @@ void iapwsVapour(benchmark::State& state) {
 
 // The density of the gas that the gas configuration leaves in the image.
 void operatingDensityGas(benchmark::State& state) {
-    OrvoCalcs::OrvoDbClass record = OrvoCalcs::bench::gasFlowRecord();
+    OrvoCalcs::OrvoDbClass record = OrvoCalcs::fixtures::gasFlowRecord();
     record.checkConfig();
     OrvoCalcs::bench::measure(state, [] { return OrvoCalcs::CalculateDensity(25.0f, 1.0f); });
 }

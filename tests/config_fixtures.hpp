@@ -1,9 +1,10 @@
 #pragma once
 
-// Two configurations that pass every business rule: a liquid flow and an
-// open-tank level. Each is built once; a test copies one and changes the
-// field it is about, so that the fault it shows is the only one.
+// Configurations that pass every business rule: a liquid flow, an open-tank
+// level and a gas flow. A test copies one and changes the field it is about,
+// so that the fault it shows is the only one.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "orvocalcs/orvo_db_class.hpp"
@@ -153,6 +154,33 @@ inline const OrvoDbClass& validLevelRecord() {
         return r;
     }();
     return record;
+}
+
+// validFlowRecord turned into a natural gas in flow: density by the
+// 21-component detail calculation (selection 5), with a 9 x 7
+// compressibility table of 0.95 inside the measuring ranges; the SGERG-88
+// values are there for a case that switches to selection 4.
+inline OrvoDbClass gasFlowRecord() {
+    OrvoDbClass r = validFlowRecord();
+    r.gpd_medium_selection = 3;
+    r.gpd_gas_density_selection = 5;
+    r.gpd_temperature_range_high_limit_value = 60.0f;  // detail method: at most 76.85 degC
+    r.gpd_gas_density_standard_condition_value = 0.8f;
+    for (std::size_t i = 0; i < r.gpd_spline_gas_static_pressure_table_values.size(); ++i) {
+        r.gpd_spline_gas_static_pressure_table_values[i] = 2.0f * static_cast<float>(i + 1);  // bar
+    }
+    for (std::size_t i = 0; i < r.gpd_spline_gas_temperature_table_values.size(); ++i) {
+        r.gpd_spline_gas_temperature_table_values[i] = 10.0f * static_cast<float>(i);
+    }
+    r.gpd_spline_gas_compr_factor_table_values.fill(0.95f);
+    r.gpd_mole_fractions_table_values = {};
+    r.gpd_mole_fractions_table_values[0] = 90.0f;
+    r.gpd_mole_fractions_table_values[1] = 5.0f;
+    r.gpd_mole_fractions_table_values[2] = 2.0f;
+    r.gpd_mole_fractions_table_values[3] = 3.0f;
+    r.gpd_gas_compr_factor_normal_condition = 0.998f;
+    r.fcd_calorific_value = 40.0f;
+    return r;
 }
 
 }  // namespace OrvoCalcs::fixtures

@@ -16,6 +16,7 @@ namespace {
 
 using fixtures::validFlowRecord;
 using fixtures::validLevelRecord;
+using fixtures::gasFlowRecord;
 
 constexpr uint16_t resultCode(uint16_t attributeIndex, uint16_t detail) {
     return static_cast<uint16_t>(attributeIndex * 256 + detail);
@@ -60,32 +61,6 @@ TEST(RulesEndToEnd, LiquidTableInFlowAndLevel) {
     };
     expectResults(validFlowRecord(), cases, std::size(cases));
     expectResults(validLevelRecord(), cases, std::size(cases));
-}
-
-// A natural gas in flow, density by the 21-component detail calculation,
-// with a 9 x 7 compressibility table inside the measuring ranges.
-OrvoDbClass gasFlowRecord() {
-    OrvoDbClass r = validFlowRecord();
-    r.gpd_medium_selection = 3;
-    r.gpd_gas_density_selection = 5;
-    r.gpd_temperature_range_high_limit_value = 60.0f;  // detail method: at most 76.85 degC
-    r.gpd_gas_density_standard_condition_value = 0.8f;
-    for (std::size_t i = 0; i < r.gpd_spline_gas_static_pressure_table_values.size(); ++i) {
-        r.gpd_spline_gas_static_pressure_table_values[i] = 2.0f * static_cast<float>(i + 1);  // bar
-    }
-    for (std::size_t i = 0; i < r.gpd_spline_gas_temperature_table_values.size(); ++i) {
-        r.gpd_spline_gas_temperature_table_values[i] = 10.0f * static_cast<float>(i);
-    }
-    r.gpd_spline_gas_compr_factor_table_values.fill(0.95f);
-    r.gpd_mole_fractions_table_values = {};
-    r.gpd_mole_fractions_table_values[0] = 90.0f;
-    r.gpd_mole_fractions_table_values[1] = 5.0f;
-    r.gpd_mole_fractions_table_values[2] = 2.0f;
-    r.gpd_mole_fractions_table_values[3] = 3.0f;
-    // SGERG-88 values, used when a case switches to selection 4.
-    r.gpd_gas_compr_factor_normal_condition = 0.998f;
-    r.fcd_calorific_value = 40.0f;
-    return r;
 }
 
 TEST(RulesEndToEnd, GasDataAndComposition) {

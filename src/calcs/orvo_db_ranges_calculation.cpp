@@ -71,8 +71,8 @@ void OrvoDbClass::rangesCalculation() {
         fcd_heat_transfer_rate_range_high_limit_value =
             derivable(Heat_trans_rate_Unit_convFromKJS_RESULT(img.heat_transfer_rate_unit_internal, heatHigh, nullptr),
                       &derived.heatTransferRateHigh);
-        // Without an enabled heat transfer rate the range 0 to 0 is no derived one.
-        derived.heatTransferRateHigh = derived.heatTransferRateHigh && img.heat_transfer_rate_enable != 0;
+        // Without a heat transfer rate the range 0 to 0 is no derived one.
+        derived.heatTransferRateHigh = derived.heatTransferRateHigh && heatTransferRateComputed();
 
         derived.massFlowLow = derived.volumeFlowLow = derived.heatTransferRateLow = true;
         if (fcd_primary_element != kOneDirectionElement &&

@@ -18,7 +18,7 @@ float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho
                                   float qm_MassFlow) {
     const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image =
         flowReplaceStaticFrequentStaticDefault;
-    if (image.heat_transfer_rate_enable == 0) {
+    if (!heatTransferRateComputed()) {
         return kNoHeatTransferRate;
     }
     const float temperatureK = TemperatureUnit_convFromCelsius_RESULT(kUnitKelvin, tv_Temp, nullptr);
@@ -45,6 +45,20 @@ float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho
         }
         default:
             return kNoHeatTransferRate;
+    }
+}
+
+bool heatTransferRateComputed() {
+    const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image =
+        flowReplaceStaticFrequentStaticDefault;
+    switch (image.medium_selection) {
+        case kMediumWater:
+        case kMediumSuperheatedSteam:
+        case kMediumSaturatedSteam:
+        case kMediumLiquid:
+            return image.heat_transfer_rate_enable != 0;
+        default:
+            return false;
     }
 }
 

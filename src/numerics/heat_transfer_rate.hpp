@@ -14,4 +14,8 @@ inline constexpr float kNoHeatTransferRate = 0.0f;
 float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho_densityFluid,
                                   float qm_MassFlow);
 
+// Whether HeatTransferRateCalcultaion computes a rate for the medium the
+// calling thread's image describes: enabled, and water, steam or a liquid.
+bool heatTransferRateComputed();
+
 }  // namespace OrvoCalcs
