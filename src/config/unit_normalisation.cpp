@@ -86,7 +86,8 @@ float temperatureSpanConversion(uint16_t unit, float value, uint16_t*) {
     return temperatureSpanToCelsius(unit, value);
 }
 
-AttributeConversion conversionOf(uint8_t category, const float* attribute) {
+// Inlined into the loop over the rules, which calls it once per attribute.
+[[gnu::always_inline]] inline AttributeConversion conversionOf(uint8_t category, const float* attribute) {
     // The minimum temperature span is a difference, not a temperature: an
     // absolute conversion would turn a 1 K span into -272.15 degC.
     if (attribute == &flowExternal.temperature_sensor_min_span_value) {
