@@ -22,7 +22,13 @@ build="build/sanitize-$(basename "$cxx")"
 # -O0 without debug information: a sanitized build of every test executable at
 # -O3 -g takes several times longer on a small CI machine, for no extra
 # findings (the optimised build is what the other test runs cover).
-flags="-O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+#
+# -fPIC everywhere, executables included: with the initial-exec model that
+# executables use for thread_local objects, the linker turns the address
+# computation into a LEA, which sets no flags, and GCC's null-pointer check
+# that follows then tests stale flags and reports a null pointer that is not
+# there. The general-dynamic model of -fPIC is checked correctly.
+flags="-O0 -fPIC -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER="$cxx" \
   -DORVOCALCS_BUILD_TESTS=ON -DORVOCALCS_BUILD_TOOLS="${SANITIZE_TOOLS:-OFF}" -DORVOCALCS_WERROR=ON \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null

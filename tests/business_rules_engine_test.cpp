@@ -16,7 +16,8 @@
 namespace OrvoCalcs {
 namespace {
 
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
 // A rule function whose result the test sets, and which records its calls.
 struct ScriptedRule {

@@ -19,8 +19,10 @@ namespace {
 
 using namespace OrvoCalcs::fixtures;
 
-_T_FLOW_EXTERNAL& ext = flowExternal;
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+thread_local _T_FLOW_EXTERNAL& ext = flowExternal;
+// The calling thread's image block.
+thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
 // Attribute indexes and detail codes of the rules these tests break.
 constexpr uint16_t kLiquidTemperaturesIndex = 54;  // rule 24

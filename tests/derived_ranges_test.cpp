@@ -23,7 +23,8 @@ namespace {
 
 using namespace OrvoCalcs::fixtures;
 
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
 // Fieldbus codes beyond those of the fixtures, and their internal codes.
 constexpr uint16_t kFbKelvin = 1000;

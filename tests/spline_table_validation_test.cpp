@@ -19,7 +19,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr uint16_t kValid = 0;
 constexpr uint16_t kInvalid = 42;
 
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
 template <std::size_t N>
 void fill(float (&to)[N], std::initializer_list<float> values) {

@@ -12,8 +12,10 @@
 namespace OrvoCalcs {
 namespace {
 
-_T_FLOW_EXTERNAL& ext = flowExternal;
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
+// The calling thread's image block.
+thread_local _T_FLOW_EXTERNAL& ext = flowExternal;
+// The calling thread's image block.
+thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
 // Internal unit codes used below.
 constexpr uint16_t kKelvin = 0, kCelsius = 1, kFahrenheit = 2, kRankine = 3;
