@@ -9,10 +9,11 @@ irOf() {
     valgrind --tool=callgrind --callgrind-out-file="$out/cg" "$driver" "$1" "$2" >/dev/null 2>"$out/log" || true
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/log"
 }
-printf '%-12s %16s\n' call instructions
-for call in gerg88 aga3 gross1 gross2 nx19 table-aga3 check-flow check-gas check-level; do
+printf '%-20s %12s\n' call instructions
+for call in gerg88 aga3 aga3-new-state aga3-two-gases gross1 gross2 nx19 table-aga3 table-aga3-new-gas \
+            check-flow check-gas check-level; do
     one="$(irOf "$call" 1)"
     many="$(irOf "$call" $((runs + 1)))"
-    printf '%-12s %16d\n' "$call" $(((many - one) / runs))
+    printf '%-20s %12d\n' "$call" $(((many - one) / runs))
 done
 rm -rf "$out"

@@ -31,6 +31,52 @@ long detailTable() {
     return statuses;
 }
 
+// The k-th state of a sequence that never repeats: 1 to 12 MPa, 250 to 350 K
+// (fractional parts of multiples of two irrational numbers).
+struct State {
+    double pressureMPa;
+    double temperatureK;
+};
+State nthState(long k) {
+    const double a = 0.6180339887498949 * static_cast<double>(k);
+    const double b = 0.7548776662466927 * static_cast<double>(k);
+    return {1.0 + 11.0 * (a - static_cast<double>(static_cast<long>(a))),
+            250.0 + 100.0 * (b - static_cast<double>(static_cast<long>(b)))};
+}
+
+long detailAt(State s, const double* gas) {
+    const double* g = gas;
+    return OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, g[0], g[1], g[2], g[3], g[4],
+                                    g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12], g[13],
+                                    g[14], g[15], g[16], g[17], g[18], g[19], g[20]);
+}
+
+long calls = 0;
+
+// A second gas: the first with 1 % of its methane as ethane.
+const double* secondGas() {
+    static double gas[21];
+    for (int i = 0; i < 21; ++i) gas[i] = x[i];
+    gas[0] -= 0.01;
+    gas[3] += 0.01;
+    return gas;
+}
+
+// The table of one gas that no call has seen: methane traded for nitrogen in
+// steps of 1e-9.
+long detailTableNewGas() {
+    double gas[21];
+    for (int i = 0; i < 21; ++i) gas[i] = x[i];
+    const double step = 1e-9 * static_cast<double>(++calls);
+    gas[0] -= step;
+    gas[1] += step;
+    long statuses = 0;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 7; ++j) statuses += detailAt({(2.0 + 2.0 * i) / 10.0, 10.0 * j + 273.15}, gas);
+    }
+    return statuses;
+}
+
 long checkRecord(const OrvoDbClass& source) {
     OrvoDbClass record = source;
     return record.checkConfig();
@@ -66,7 +112,13 @@ const Call kCalls[] = {
          return long{OrvoCalcsClass::agaNx19Calc(60.0, kTemperatureK, 0, kStandardDensity,
                                                  kNitrogen, kCarbonDioxide)};
      }},
+    {"aga3-new-state", [] { return detailAt(nthState(++calls), x); }},
+    {"aga3-two-gases", [] {
+         ++calls;
+         return detailAt(nthState(calls), calls % 2 == 0 ? x : secondGas());
+     }},
     {"table-aga3", detailTable},
+    {"table-aga3-new-gas", detailTableNewGas},
     {"check-flow", [] { return checkRecord(OrvoCalcs::fixtures::validFlowRecord()); }},
     {"check-gas", [] {
          static const OrvoDbClass gas = OrvoCalcs::fixtures::gasFlowRecord();

@@ -1,11 +1,13 @@
 #include "gas/aga8_detail.hpp"
 
+#include <bit>
 #include <cmath>
-#include <utility>
+#include <cstdint>
 
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_constant_terms.hpp"
 #include "gas/aga8_detail_internal.hpp"
+#include "gas/exact_key_cache.hpp"
 
 namespace OrvoCalcs {
 
@@ -191,6 +193,118 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     *molMass = mixtureMass;
 }
 
+namespace {
+
+// ---------------------------------------------------------------------------
+// Caches of this thread's recent work, keyed on the exact bits of what the
+// work depends on (see ExactKeyCache): a hit gives what computing would.
+
+// Bits of a double, for keys.
+uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
+
+struct CompositionKey {
+    uint64_t moleFraction[kAgaDetailComponentCount];  // the caller's, before normalising
+};
+
+// The composition terms of one gas; serial names the entry for the caches
+// below it (never reused, so an entry replaced by another gas matches no
+// temperature of the old one).
+struct CompositionTerms {
+    uint64_t serial;
+    double x[kAgaDetailComponentCount];  // the normalised working composition
+    double B[kAgaDetailVirialTermCount];
+    double Cn[kAgaDetailDensityTermCount];
+    double mixtureSize;
+    double molMass;
+};
+
+struct TemperatureKey {
+    uint64_t serial;
+    uint64_t temperature;
+};
+
+struct StateKey {
+    uint64_t serial;
+    uint64_t temperature;
+    uint64_t pressure;
+};
+
+// The outcome of agaCalc for a state that passed the input checks.
+struct StateOutcome {
+    int32_t status;
+    double compFactor;
+    double density;
+};
+
+// A few gases (two alternating is common), the temperatures of a whole
+// compressibility table (7), and a few states.
+struct DetailCaches {
+    ExactKeyCache<CompositionKey, CompositionTerms, 4> compositions;
+    ExactKeyCache<TemperatureKey, coef::SearchStart, 8> temperatures;
+    ExactKeyCache<StateKey, StateOutcome, 4> states;
+    uint64_t lastSerial;
+};
+
+constinit thread_local DetailCaches caches{};
+
+// The terms of the gas the working composition holds (not yet normalised),
+// computed or, for a gas seen before, taken from the cache; either way the
+// working composition ends normalised.
+const CompositionTerms& compositionTermsOf(const double* moleFraction) {
+    CompositionKey key;
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) key.moleFraction[i] = bitsOf(moleFraction[i]);
+    if (const CompositionTerms* known = caches.compositions.find(key)) {
+        for (int i = 0; i < kAgaDetailComponentCount; ++i) x[i] = known->x[i];
+        return *known;
+    }
+    CompositionTerms terms;
+    calcOneTimeCompOfAGA3(terms.B, terms.Cn, &terms.mixtureSize, &terms.molMass);
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) terms.x[i] = x[i];
+    terms.serial = ++caches.lastSerial;
+    CompositionTerms& entry = caches.compositions.insert(key);
+    entry = terms;
+    return entry;
+}
+
+const coef::SearchStart& searchStartOf(const CompositionTerms& gas, double T) {
+    const TemperatureKey key{gas.serial, bitsOf(T)};
+    if (const coef::SearchStart* known = caches.temperatures.find(key)) return *known;
+    coef::SearchStart& entry = caches.temperatures.insert(key);
+    entry = coef::searchStart(T, gas.B, gas.Cn, gas.mixtureSize);
+    return entry;
+}
+
+StateOutcome solveState(const CompositionTerms& gas, double Press, double Temp) {
+    double z = 0.0;
+    double molarDensity = 0.0;
+    double massDensity = 0.0;
+    switch (coef::searchDensity(searchStartOf(gas, Temp), gas.Cn, Press, Temp, gas.mixtureSize, &z,
+                                &molarDensity)) {
+        case DensitySearch::kFound:
+            massDensity = gas.molMass * molarDensity;
+            break;
+        case DensitySearch::kBelowLowerEnd:
+            // Below the pressure of the lowest density searched the gas is
+            // ideal to within the tolerance: report its low-density limit.
+            z = 1.0;
+            massDensity = Press == 0.0 ? 0.0 : gas.molMass * Press / (kAgaDetailGasConstant * Temp);
+            break;
+        case DensitySearch::kNoSignChange:
+        case DensitySearch::kNotConverged:
+            // No density solves the state (the bracket ends do not differ in
+            // sign above the lower end's pressure, or 50 iterations pass):
+            // report it, rather than a density of 0 with status 0.
+            return {kAgaDetailNoDensityFound, 0.0, 0.0};
+    }
+    // Status 0 only ever comes with a finite Z and density.
+    if (!std::isfinite(z) || !std::isfinite(massDensity)) {
+        return {kAgaDetailNoDensityFound, 0.0, 0.0};
+    }
+    return {kAgaDetailOk, z, massDensity};
+}
+
+}  // namespace
+
 int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
                 double* density) {
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
@@ -217,39 +331,20 @@ int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* c
         return kAgaDetailSumOutOfRange;
     }
 
-    double B[kAgaDetailVirialTermCount];
-    double Cn[kAgaDetailDensityTermCount];
-    double mixtureSize = 0.0;
-    double molMass = 0.0;
-    calcOneTimeCompOfAGA3(B, Cn, &mixtureSize, &molMass);
-
-    double z = 0.0;
-    double molarDensity = 0.0;
-    double massDensity = 0.0;
-    switch (calcCompFctAndMolDensAGA3(B, Cn, Press, Temp, mixtureSize, &z, &molarDensity)) {
-        case DensitySearch::kFound:
-            massDensity = molMass * molarDensity;
-            break;
-        case DensitySearch::kBelowLowerEnd:
-            // Below the pressure of the lowest density searched the gas is
-            // ideal to within the tolerance: report its low-density limit.
-            z = 1.0;
-            massDensity = Press == 0.0 ? 0.0 : molMass * Press / (kAgaDetailGasConstant * Temp);
-            break;
-        case DensitySearch::kNoSignChange:
-        case DensitySearch::kNotConverged:
-            // No density solves the state (the bracket ends do not differ in
-            // sign above the lower end's pressure, or 50 iterations pass):
-            // report it, rather than a density of 0 with status 0.
-            return kAgaDetailNoDensityFound;
+    // Only inputs that passed every check reach the caches.
+    const CompositionTerms& gas = compositionTermsOf(moleFraction);
+    const StateKey key{gas.serial, bitsOf(Temp), bitsOf(Press)};
+    const StateOutcome* known = caches.states.find(key);
+    StateOutcome outcome{};
+    if (known != nullptr) {
+        outcome = *known;
+    } else {
+        outcome = solveState(gas, Press, Temp);
+        caches.states.insert(key) = outcome;
     }
-    // Status 0 only ever comes with a finite Z and density.
-    if (!std::isfinite(z) || !std::isfinite(massDensity)) {
-        return kAgaDetailNoDensityFound;
-    }
-
-    *compFactor = z;
-    *density = massDensity;
+    if (outcome.status != kAgaDetailOk) return outcome.status;
+    *compFactor = outcome.compFactor;
+    *density = outcome.density;
     return kAgaDetailOk;
 }
 
