@@ -10,7 +10,7 @@ irOf() {
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/log"
 }
 printf '%-20s %12s\n' call instructions
-for call in gerg88 aga3 aga3-new-state aga3-two-gases gross1 gross2 nx19 table-aga3 table-aga3-new-gas \
+for call in gerg88 aga3 aga3-new-state aga3-two-gases aga3-new-gas gross1 gross2 nx19 table-aga3 table-aga3-new-gas \
             check-flow check-gas check-level; do
     one="$(irOf "$call" 1)"
     many="$(irOf "$call" $((runs + 1)))"

@@ -77,6 +77,16 @@ long detailTableNewGas() {
     return statuses;
 }
 
+// One call of a gas that no call has seen, at a fixed state.
+long detailNewGas() {
+    double gas[21];
+    for (int i = 0; i < 21; ++i) gas[i] = x[i];
+    const double step = 1e-9 * static_cast<double>(++calls);
+    gas[0] -= step;
+    gas[1] += step;
+    return detailAt({kPressureMPa, kTemperatureK}, gas);
+}
+
 long checkRecord(const OrvoDbClass& source) {
     OrvoDbClass record = source;
     return record.checkConfig();
@@ -117,6 +127,7 @@ const Call kCalls[] = {
          ++calls;
          return detailAt(nthState(calls), calls % 2 == 0 ? x : secondGas());
      }},
+    {"aga3-new-gas", detailNewGas},
     {"table-aga3", detailTable},
     {"table-aga3-new-gas", detailTableNewGas},
     {"check-flow", [] { return checkRecord(OrvoCalcs::fixtures::validFlowRecord()); }},

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_constant_terms.hpp"
@@ -80,6 +81,33 @@ constexpr bool flagsAreZeroOrOne() {
 }
 static_assert(flagsAreZeroOrOne(), "term flags must be 0 or 1");
 
+// Term n of the pair's second virial part, a[n] weight E^u_n K^1.5 times the
+// shape factor, added to virial[n]. A shape factor of exactly 1 (a term
+// without parameters) leaves the product as it is and is not multiplied.
+template <int n>
+void addVirialTerm(double* virial, double weight, const coef::PairVirialFactors& pair) {
+    if constexpr (coef::plainVirialTerm(n)) {
+        virial[n] += coef::a[n] * weight * pair.energyPower[n] * pair.sizePower;
+    } else {
+        virial[n] += coef::a[n] * weight * pair.energyPower[n] * pair.sizePower * pair.shape[n];
+    }
+}
+
+// The terms of one pair, each into its own sum. A rare term whose shape
+// factor is 0 for the pair would add an exact 0 (its other factors are
+// finite), which leaves its sum as it is (the sum starts at +0 and, in
+// round-to-nearest, never becomes -0): such terms are added only when the
+// pair has a rare parameter at all. Every sum still takes its terms in pair
+// order.
+template <int... n>
+void addVirialTerms(double* virial, double weight, const coef::PairVirialFactors& pair,
+                    std::integer_sequence<int, n...>) {
+    ((coef::rareVirialTerm(n) ? void() : addVirialTerm<n>(virial, weight, pair)), ...);
+    if (pair.rareShapes) {
+        ((coef::rareVirialTerm(n) ? addVirialTerm<n>(virial, weight, pair) : void()), ...);
+    }
+}
+
 }  // namespace
 
 // Every sum below runs in index order and every product left to right, as the
@@ -133,7 +161,9 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
         const int i = present[p];
         for (int r = p + 1; r < presentCount && present[r] <= coef::kLastBinaryColumn; ++r) {
             const int j = present[r];
-            if (x[i] * x[j] == 0.0) {
+            // A pair without corrections adds exact zeros (finite factors
+            // times 0) to sums that are not -0: no bit changes.
+            if (x[i] * x[j] == 0.0 || !constant.binaryCorrection[i][j]) {
                 continue;
             }
             size5 += 2.0 * x[i] * x[j] * constant.sizeCorrection[i][j] *
@@ -160,10 +190,8 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
                 weight = 2.0 * weight;
             }
             const coef::PairVirialFactors& pair = constant.pair[coef::pairIndex(i, j)];
-            for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-                virial[n] +=
-                    coef::a[n] * weight * pair.energyPower[n] * pair.sizePower * pair.shape[n];
-            }
+            addVirialTerms(virial, weight, pair,
+                           std::make_integer_sequence<int, kAgaDetailVirialTermCount>{});
         }
     }
     for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {

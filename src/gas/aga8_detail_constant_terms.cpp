@@ -36,6 +36,7 @@ PairVirialFactors pairVirialFactors(int i, int j) {
         factors.shape[n] = flaggedFactor(orientation, g[n]) * flaggedFactor(quadrupole, q[n]) *
                            flaggedFactor(highTemperature, f[n]) * flaggedFactor(dipole, s[n]) *
                            flaggedFactor(association, w[n]);
+        if (rareVirialTerm(n) && factors.shape[n] != 0.0) factors.rareShapes = true;
     }
     return factors;
 }
@@ -55,6 +56,8 @@ ConstantTerms buildConstantTerms() {
             terms.sizePairPower[i][j] = std::pow(K[i] * K[j], 2.5);
             terms.energyCorrection[i][j] = fifthPower(Uij[i][j]) - 1.0;
             terms.energyPairPower[i][j] = std::pow(E[i] * E[j], 2.5);
+            terms.binaryCorrection[i][j] = terms.sizeCorrection[i][j] != 0.0 ||
+                                           terms.energyCorrection[i][j] != 0.0 || Gij[i][j] != 1.0;
         }
     }
     return terms;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_coefficients.hpp"
 
 namespace OrvoCalcs::aga8detail {
 
@@ -15,7 +16,20 @@ struct PairVirialFactors {
     double energyPower[kAgaDetailVirialTermCount];
     double sizePower;
     double shape[kAgaDetailVirialTermCount];
+    // Whether a term that carries the quadrupole, high-temperature, dipole or
+    // association parameter has a shape factor other than 0 for this pair
+    // (most pairs have none of those parameters).
+    bool rareShapes;
 };
+
+// The shape factor of a second virial term n < 18 is exactly 1 when it
+// carries no parameter; a rare term carries one of those few components have.
+constexpr bool plainVirialTerm(int n) {
+    return g[n] == 0 && q[n] == 0 && f[n] == 0 && s[n] == 0 && w[n] == 0;
+}
+constexpr bool rareVirialTerm(int n) {
+    return q[n] != 0 || f[n] != 0 || s[n] != 0 || w[n] != 0;
+}
 
 // Binary rows and columns that can carry a K, U or G correction.
 inline constexpr int kLastBinaryRow = 7;
@@ -31,6 +45,9 @@ struct ConstantTerms {
     double sizePairPower[kLastBinaryRow + 1][kLastBinaryColumn + 1];     // (K_i K_j)^2.5
     double energyCorrection[kLastBinaryRow + 1][kLastBinaryColumn + 1];  // U_ij^5 - 1
     double energyPairPower[kLastBinaryRow + 1][kLastBinaryColumn + 1];   // (E_i E_j)^2.5
+    // Whether the pair has any of the three corrections: K_ij, U_ij or
+    // G_ij other than exactly 1.
+    bool binaryCorrection[kLastBinaryRow + 1][kLastBinaryColumn + 1];
 };
 
 constexpr int pairIndex(int i, int j) {
