@@ -43,6 +43,28 @@ void detailProtocol(benchmark::State& state) {
     });
 }
 
+// One gas, a new state every call; two gases alternating, new states.
+void detailNewState(benchmark::State& state) {
+    long k = 0;
+    measure(state, [&k] {
+        const GasState s = nthState(++k);
+        return OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, x[0], x[1], x[2], x[3],
+                                        x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12],
+                                        x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]);
+    });
+}
+void detailTwoGases(benchmark::State& state) {
+    static const SecondGas second;
+    long k = 0;
+    measure(state, [&k] {
+        const GasState s = nthState(++k);
+        const double* g = k % 2 == 0 ? x : second.x;
+        return OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, g[0], g[1], g[2], g[3],
+                                        g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12],
+                                        g[13], g[14], g[15], g[16], g[17], g[18], g[19], g[20]);
+    });
+}
+
 void gross1Internal(benchmark::State& state) {
     measure(state, [] {
         return OrvoCalcsClass::aga8GrossMethod1Calc(kPressureMPa, kTemperatureK, 0,
@@ -105,6 +127,8 @@ BENCHMARK(gerg88Internal);
 BENCHMARK(gerg88Protocol);
 BENCHMARK(detailInternal);
 BENCHMARK(detailProtocol);
+BENCHMARK(detailNewState);
+BENCHMARK(detailTwoGases);
 BENCHMARK(gross1Internal);
 BENCHMARK(gross1Protocol);
 BENCHMARK(gross2Internal);

@@ -17,6 +17,29 @@ inline constexpr double kCalorificValue = 40.0;  // MJ/m3
 inline constexpr double kNitrogen = 0.03;
 inline constexpr double kCarbonDioxide = 0.01;
 
+// The k-th state of a sequence that never repeats: 1 to 12 MPa, 250 to 350 K
+// (fractional parts of multiples of two irrational numbers).
+struct GasState {
+    double pressureMPa;
+    double temperatureK;
+};
+inline GasState nthState(long k) {
+    const double a = 0.6180339887498949 * static_cast<double>(k);
+    const double b = 0.7548776662466927 * static_cast<double>(k);
+    return {1.0 + 11.0 * (a - static_cast<double>(static_cast<long>(a))),
+            250.0 + 100.0 * (b - static_cast<double>(static_cast<long>(b)))};
+}
+
+// A second gas: kNaturalGas with 1 % of its methane as ethane.
+struct SecondGas {
+    double x[21];
+    SecondGas() {
+        for (int i = 0; i < 21; ++i) x[i] = kNaturalGas[i];
+        x[0] -= 0.01;
+        x[3] += 0.01;
+    }
+};
+
 // HART codes of the protocol overloads.
 inline constexpr unsigned char kHart = 0;
 inline constexpr unsigned short kHartBar = 7;

@@ -31,20 +31,7 @@ long detailTable() {
     return statuses;
 }
 
-// The k-th state of a sequence that never repeats: 1 to 12 MPa, 250 to 350 K
-// (fractional parts of multiples of two irrational numbers).
-struct State {
-    double pressureMPa;
-    double temperatureK;
-};
-State nthState(long k) {
-    const double a = 0.6180339887498949 * static_cast<double>(k);
-    const double b = 0.7548776662466927 * static_cast<double>(k);
-    return {1.0 + 11.0 * (a - static_cast<double>(static_cast<long>(a))),
-            250.0 + 100.0 * (b - static_cast<double>(static_cast<long>(b)))};
-}
-
-long detailAt(State s, const double* gas) {
+long detailAt(GasState s, const double* gas) {
     const double* g = gas;
     return OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, g[0], g[1], g[2], g[3], g[4],
                                     g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12], g[13],
@@ -53,13 +40,9 @@ long detailAt(State s, const double* gas) {
 
 long calls = 0;
 
-// A second gas: the first with 1 % of its methane as ethane.
 const double* secondGas() {
-    static double gas[21];
-    for (int i = 0; i < 21; ++i) gas[i] = x[i];
-    gas[0] -= 0.01;
-    gas[3] += 0.01;
-    return gas;
+    static const SecondGas gas;
+    return gas.x;
 }
 
 // The table of one gas that no call has seen: methane traded for nitrogen in

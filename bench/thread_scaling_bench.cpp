@@ -24,12 +24,15 @@ double threadTemperature(const benchmark::State& state) {
     return kTemperatureK + 0.1 * state.thread_index();
 }
 
+// A new state every call (the detail method keeps the results of recent
+// states), each thread its own sequence of them.
 void detailThreads(benchmark::State& state) {
-    const double t = threadTemperature(state);
+    long k = 1000000L * state.thread_index();
     for (auto _ : state) {
+        const GasState s = nthState(++k);
         benchmark::DoNotOptimize(OrvoCalcsClass::aga3Calc(
-            kPressureMPa, t, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10],
-            x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]));
+            s.pressureMPa, s.temperatureK, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8],
+            x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]));
         benchmark::DoNotOptimize(OrvoCalcsClass::getCompFactor());
     }
     state.SetItemsProcessed(state.iterations());
