@@ -9,6 +9,7 @@
 #include "gas/aga8_detail_constant_terms.hpp"
 #include "gas/aga8_detail_internal.hpp"
 #include "gas/exact_key_cache.hpp"
+#include "gas/model_caches.hpp"
 
 namespace OrvoCalcs {
 
@@ -332,6 +333,12 @@ StateOutcome solveState(const CompositionTerms& gas, double Press, double Temp) 
 }
 
 }  // namespace
+
+void aga8detail::clearCaches() {
+    caches.compositions.clear();
+    caches.temperatures.clear();
+    caches.states.clear();
+}
 
 int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
                 double* density) {

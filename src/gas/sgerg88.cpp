@@ -1,6 +1,11 @@
 #include "gas/sgerg88.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+
+#include "gas/exact_key_cache.hpp"
+#include "gas/model_caches.hpp"
 
 namespace OrvoCalcs {
 namespace sgerg88 {
@@ -166,7 +171,7 @@ int32_t ITER(double Pval, double Tval, double Bval, double Cval, double* V, doub
     }
 }
 
-int32_t SGERG(double* Q2, double* Z, double* D) {
+int32_t characterizeGas(double* Hydrocarbon) {
     double H = 1000.0;     // kJ/mol
     double Beff = -0.065;  // m3/kmol
     double Hcalc = 0.0;
@@ -248,8 +253,11 @@ int32_t SGERG(double* Q2, double* Z, double* D) {
         RM) {
         return kStatusRelDensForN2Co2H2;
     }
-    *Q2 = x2;
+    *Hydrocarbon = H;
+    return kStatusOk;
+}
 
+int32_t evaluateState(double H, double* Z, double* D) {
     const double Tk = Temp + T0;
     double B11 = 0.0;
     B11BER(Tk, H, &B11);
@@ -266,7 +274,59 @@ int32_t SGERG(double* Q2, double* Z, double* D) {
     return status;
 }
 
+int32_t SGERG(double* Q2, double* Z, double* D) {
+    double H = 0.0;
+    const int32_t status = characterizeGas(&H);
+    if (status != kStatusOk) {
+        return status;
+    }
+    *Q2 = x2;
+    return evaluateState(H, Z, D);
+}
+
 }  // namespace sgerg88
+
+namespace {
+
+uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
+
+struct GasKey {
+    uint64_t inputs[4];  // RM, HS, x3, x5
+};
+
+// What characterizing a gas and evaluating it at normal conditions leaves in
+// the working storage, for a gas that passed both.
+struct NormalState {
+    double H;  // the hydrocarbon's calorific value found
+    double x1, x2, x7;
+    double x11, x12, x13, x15, x17, x22, x23, x25, x33, x55, x77;
+    double AMOL;
+    double B, C, V;
+    double x2n, Zn, Dn;
+};
+
+// The last few gases of this thread at normal conditions.
+constinit thread_local ExactKeyCache<GasKey, NormalState, 4> normalStates{};
+
+NormalState storedNormalState(double H) {
+    using namespace sgerg88;
+    return NormalState{H,   x1,  x2,  x7,  x11, x12, x13, x15, x17, x22, x23,
+                       x25, x33, x55, x77, AMOL, B,  C,   V,   x2n, Zn,  Dn};
+}
+
+void restoreNormalState(const NormalState& n) {
+    using namespace sgerg88;
+    x1 = n.x1, x2 = n.x2, x7 = n.x7;
+    x11 = n.x11, x12 = n.x12, x13 = n.x13, x15 = n.x15, x17 = n.x17;
+    x22 = n.x22, x23 = n.x23, x25 = n.x25, x33 = n.x33, x55 = n.x55, x77 = n.x77;
+    AMOL = n.AMOL;
+    B = n.B, C = n.C, V = n.V;
+    x2n = n.x2n, Zn = n.Zn, Dn = n.Dn;
+}
+
+}  // namespace
+
+void sgerg88::clearNormalStates() { normalStates.clear(); }
 
 int32_t gergCalc(double Pressure, double Temperature, double RelDens, double CalorificVal,
                  double MCO2, double MH2, double* compFactor, double* MassDensity) {
@@ -283,16 +343,33 @@ int32_t gergCalc(double Pressure, double Temperature, double RelDens, double Cal
     x3 = MCO2;
     x5 = MH2;
 
+    // The gas at normal conditions. A gas seen before leaves the working
+    // storage as computing it would; only gases that pass are kept.
     Press = kNormalPressure;
     Temp = 0.0;
-    const int32_t normalStatus = SGERG(&x2n, &Zn, &Dn);
-    if (normalStatus != kStatusOk) {
-        return normalStatus;
+    double H = 0.0;
+    const GasKey key{{bitsOf(RM), bitsOf(HS), bitsOf(x3), bitsOf(x5)}};
+    if (const NormalState* known = normalStates.find(key)) {
+        restoreNormalState(*known);
+        H = known->H;
+    } else {
+        int32_t normalStatus = characterizeGas(&H);
+        if (normalStatus == kStatusOk) {
+            x2n = x2;
+            normalStatus = evaluateState(H, &Zn, &Dn);
+        }
+        if (normalStatus != kStatusOk) {
+            return normalStatus;
+        }
+        normalStates.insert(key) = storedNormalState(H);
     }
 
+    // The operating state. Its characterization would be that of normal
+    // conditions again (the same inputs, and it reads nothing else), so the
+    // working storage already holds it.
     Press = Pressure;
     Temp = Temperature;
-    int32_t status = SGERG(&x2, &Z, &Dm);
+    int32_t status = evaluateState(H, &Z, &Dm);
 
     Mass_Density = RM * RL * Press * Zn * T0 / (kNormalPressure * Z * (Temp + T0));
     *MassDensity = Mass_Density;

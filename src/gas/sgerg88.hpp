@@ -61,8 +61,15 @@ extern constinit thread_local double Z, Dm;           // from the evaluation at 
 extern constinit thread_local double Mass_Density;    // last density result, kg/m3
 
 // One evaluation at Press/Temp for the inputs RM, HS, x3, x5: writes the N2
-// fraction, Z and the molar density (kmol/m3) and returns a status.
+// fraction, Z and the molar density (kmol/m3) and returns a status. It is
+// characterizeGas followed by evaluateState.
 int32_t SGERG(double* Q2, double* Z, double* D);
+// The checks of RM, HS, x3, x5 and the characterization of the gas: finds
+// the hydrocarbon's calorific value (*H, kJ/mol) and the composition, and
+// checks the N2 fraction found. Reads neither Press nor Temp.
+int32_t characterizeGas(double* H);
+// Z and the molar density at Press/Temp of the characterized gas.
+int32_t evaluateState(double H, double* Z, double* D);
 // Normal density (kg/m3) of the trial composition for hydrocarbon calorific
 // value Hval (kJ/mol); sets x1 and x2.
 void SMBER(double Hval, double* SM1);
