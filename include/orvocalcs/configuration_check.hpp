@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "orvocalcs/orvo_db_class.hpp"
@@ -25,11 +26,48 @@ struct CheckResultCode {
 // the check did not compute it (it stopped at an error, the record's
 // calculation type has no such value, or the value could not be formed, for
 // example a volume flow from a base density of 0); value is then what the
-// record would hold after OrvoDbClass::checkConfig, which carries no meaning.
+// record would hold after OrvoDbClass::checkConfig, which carries no meaning,
+// and notDerived says why ("" when derived).
 struct CheckedValue {
     float value;
     bool derived;
+    const char* notDerived;
 };
+
+enum class FindingSeverity : uint8_t { Error = 0, Warning = 1 };
+
+// One rule that did not pass. value and limit are in the unit of the record
+// field they belong to (unitCode, a protocol code of the record's
+// communication type), or in `unit` where the quantity has no unit field
+// ("MJ/m3", "kJ/(kg K)", "%"; "" for ratios, counts and codes).
+//
+// value is the host's own number where the rule tested a field as given
+// (the element of a table at `element`); a value the rule computed (a span,
+// the saturation temperature of saturated steam, the density of water at the
+// base conditions, a sum of fractions) is converted into that unit. limit is
+// the bound the value broke, converted likewise; a limit the check forms in
+// its own units (1.02 x a sensor limit in degC, a Reynolds minimum of
+// 170 beta^2 D, the D limit that a D x beta limit sets) is given as the value
+// it takes. Rules of selections (media, square root direction, gas mass flow
+// selection) and equal range limits give a value but no limit; a point count
+// outside 1 to 6 gives the count and the bound.
+struct CheckFinding {
+    uint16_t attributeIndex;
+    int16_t element;  // the table element at fault, from 0; -1 for a single value
+    uint8_t detail;   // 0 error without detail, 1 warning, 128 and above
+    FindingSeverity severity;
+    const char* text;    // what is wrong, never null
+    const char* fields;  // the record fields that decide it for this record
+    bool hasValue;
+    bool hasLimit;
+    float value;
+    float limit;
+    uint16_t unitCode;  // 0 when `unit` names the unit
+    const char* unit;
+};
+
+// At most one finding per rule of the rules table.
+constexpr std::size_t kMaxCheckFindings = 55;
 
 struct ConfigCheckResult {
     // What OrvoDbClass::checkConfig returns: 0 passed (warnings allowed),
@@ -54,6 +92,12 @@ struct ConfigCheckResult {
     // normalised image into the record's units.
     CheckedValue densityBase;
     CheckedValue temperatureBase;
+
+    // Every rule that did not pass, errors and warnings, in the order of
+    // the rules table (the first error is the one `error` reports). Empty
+    // when the check stopped before the rules (status 128 to 140).
+    uint8_t findingCount;
+    CheckFinding findings[kMaxCheckFindings];
 };
 
 ConfigCheckResult checkConfiguration(const OrvoDbClass& record) noexcept;

@@ -1,5 +1,6 @@
 #include "orvocalcs/orvo_db_class.hpp"
 
+#include "calcs/image_as_given.hpp"
 #include "calcs/range_derivation.hpp"
 
 namespace OrvoCalcs {
@@ -22,6 +23,7 @@ uint16_t OrvoDbClass::checkConfig() {
     if (status == 0) {
         rangesInitialization();
         variablesAssignment();
+        captureImageAsGiven();
         recordCopied = true;
         status = variablesUnitConvertion();
     }

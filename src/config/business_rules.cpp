@@ -1,5 +1,7 @@
 #include "config/business_rules.hpp"
 
+#include "config/rule_findings.hpp"
+
 namespace OrvoCalcs {
 
 namespace {
@@ -143,6 +145,7 @@ uint16_t validateRuleTable(const T_BsnRules* rules, std::size_t ruleCount) {
     T_ERROR_REG* const warnings = warningRegister;
     T_ERROR_REG* const details = detailsRegister;
     resetRuleViolationCount(errors);
+    startRuleFindings();
     resetRuleViolationCount(warnings);
     resetRuleViolationCount(details);
 
@@ -152,6 +155,7 @@ uint16_t validateRuleTable(const T_BsnRules* rules, std::size_t ruleCount) {
         if (result == kRulePassed) {
             continue;
         }
+        logRuleFinding(&rule, result);
         if (result == kRuleWarning) {
             registerRuleViolation(warnings, rule.objectIndex);
             continue;

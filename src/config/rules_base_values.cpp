@@ -19,6 +19,8 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/result_texts.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 #include "numerics/operating_density.hpp"
 #include "numerics/saturated_steam.hpp"
@@ -28,9 +30,26 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-uint16_t withinOrError(float value, float low, float high) {
-    return isWithin(value, low, high) ? kRulePassed : kRuleErrorNoDetail;
+// value within [low, high]; a failure notes the limit it broke (the high one
+// for a value above it, the low one otherwise, NaN included).
+uint16_t withinOrError(ComparedValue value, const float& low, const float& high, uint8_t variant = 0) {
+    if (isWithin(value.value, low, high)) {
+        return kRulePassed;
+    }
+    noteRuleFailure(value, imageValue(value.value > high ? &high : &low), kNoElement, variant);
+    return kRuleErrorNoDetail;
 }
+
+uint16_t notNegativeOrError(ComparedValue value, uint8_t variant = 0,
+                            FindingScale scale = FindingScale::Quantity) {
+    if (isNotNegative(value.value)) {
+        return kRulePassed;
+    }
+    noteRuleFailure(value, computedValue(0.0), kNoElement, variant, scale);
+    return kRuleErrorNoDetail;
+}
+
+const float* floatAt(const void* ptrValue) { return static_cast<const float*>(ptrValue); }
 
 bool isWaterOrSteam(uint8_t medium) {
     return medium == kMediumWater || medium == kMediumSuperheatedSteam || medium == kMediumSaturatedSteam;
@@ -54,31 +73,34 @@ bool measuresAtFullFlowOnly(uint8_t element) {
 }  // namespace
 
 uint16_t flowDiffPresBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return withinOrError(valueAt(ptrValue), image().p_dp_range_low_limit_value,
+    return withinOrError(imageValue(floatAt(ptrValue)), image().p_dp_range_low_limit_value,
                          image().p_dp_range_high_limit_value);
 }
 
 uint16_t flowStaticPresBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return withinOrError(valueAt(ptrValue), image().static_pressure_range_low_limit_value,
+    return withinOrError(imageValue(floatAt(ptrValue)), image().static_pressure_range_low_limit_value,
                          image().static_pressure_range_high_limit_value);
 }
 
 // For saturated steam the host's base temperature is replaced by the
 // saturation temperature at the base static pressure.
 uint16_t flowTempBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
-    float temperature = valueAt(ptrValue);
+    ComparedValue temperature = imageValue(floatAt(ptrValue));
+    uint8_t variant = kResultVariantGeneral;
     if (image().medium_selection == kMediumSaturatedSteam) {
-        temperature = CalcSatSteamBndryTmp(image().static_pressure_base_condition_value);
-        image().temperature_base_condition_value = temperature;
+        const float saturation = CalcSatSteamBndryTmp(image().static_pressure_base_condition_value);
+        image().temperature_base_condition_value = saturation;
+        temperature = computedValue(saturation);
+        variant = kResultVariantSaturationTemperature;
     }
     return withinOrError(temperature, image().temperature_range_low_limit_value,
-                         image().temperature_range_high_limit_value);
+                         image().temperature_range_high_limit_value, variant);
 }
 
 // In flow the mass flow range is preset to (100 % mass flow, 0), so this in
 // effect rejects a negative 100 % mass flow.
 uint16_t flowStandard_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return withinOrError(valueAt(ptrValue), image().mass_flow_range_low_limit_value,
+    return withinOrError(imageValue(floatAt(ptrValue)), image().mass_flow_range_low_limit_value,
                          image().mass_flow_range_high_limit_value);
 }
 
@@ -89,23 +111,32 @@ uint16_t flowPercentMaxFlowBase_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (measuresAtFullFlowOnly(image().primary_element) && percentage != kFullFlowPercentage) {
         image().mass_flow_percentage_base_condition_value = kFullFlowPercentage;
     }
-    return isWithin(percentage, kPercentageLow, kPercentageHigh) ? kRulePassed : kRuleErrorNoDetail;
+    if (isWithin(percentage, kPercentageLow, kPercentageHigh)) {
+        return kRulePassed;
+    }
+    noteRuleFailure(computedValue(percentage),
+                    computedValue(percentage > kPercentageHigh ? kPercentageHigh : kPercentageLow), kNoElement, 0,
+                    FindingScale::Percent);
+    return kRuleErrorNoDetail;
 }
 
 uint16_t flowIsentropicExpoBase_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return isNotNegative(valueAt(ptrValue)) ? kRulePassed : kRuleErrorNoDetail;
+    return notNegativeOrError(imageValue(floatAt(ptrValue)), kResultVariantGeneral, FindingScale::Plain);
 }
 
 // Water and steam take their base density from the base temperature and
 // static pressure; a gas or a liquid keeps the host's.
 uint16_t flowDensityFluidBase_PutRules(uint16_t, int16_t, void* ptrValue) {
-    float density = valueAt(ptrValue);
+    ComparedValue density = imageValue(floatAt(ptrValue));
+    uint8_t variant = kResultVariantGeneral;
     if (isWaterOrSteam(image().medium_selection)) {
-        density = CalculateDensity(image().temperature_base_condition_value,
-                                   image().static_pressure_base_condition_value);
-        image().density_base_condition_value = density;
+        const float computed = CalculateDensity(image().temperature_base_condition_value,
+                                                image().static_pressure_base_condition_value);
+        image().density_base_condition_value = computed;
+        density = computedValue(computed);
+        variant = kResultVariantComputedDensity;
     }
-    return isNotNegative(density) ? kRulePassed : kRuleErrorNoDetail;
+    return notNegativeOrError(density, variant);
 }
 
 }  // namespace OrvoCalcs

@@ -14,6 +14,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -37,9 +38,19 @@ constexpr TopTankRequirement kTopTankRequirements[] = {
     {kLevelClosedTankGasAlt, kMediumGas},
 };
 
-bool isWithinTemperatureRange(float value) {
-    return isWithin(value, image().temperature_range_low_limit_value,
-                    image().temperature_range_high_limit_value);
+// The value at ptrValue within [low, high]; a failure notes the limit it broke.
+uint16_t withinOrError(const void* ptrValue, const float& low, const float& high) {
+    const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
+    if (isWithin(value.value, low, high)) {
+        return kRulePassed;
+    }
+    noteRuleFailure(value, imageValue(value.value > high ? &high : &low));
+    return kRuleErrorNoDetail;
+}
+
+uint16_t withinTemperatureRange(const void* ptrValue) {
+    return withinOrError(ptrValue, image().temperature_range_low_limit_value,
+                         image().temperature_range_high_limit_value);
 }
 
 bool isTopTankGas() {
@@ -53,7 +64,6 @@ bool isClosedTankBelowGas() {
     return type == kLevelClosedTankGas || type == kLevelClosedTankGasAlt;
 }
 
-uint16_t passOrError(bool passed) { return passed ? kRulePassed : kRuleErrorNoDetail; }
 
 }  // namespace
 
@@ -61,7 +71,12 @@ uint16_t flowTopTankMedium_PutRules(uint16_t, int16_t, void* ptrValue) {
     const uint8_t topTankMedium = *static_cast<const uint8_t*>(ptrValue);
     for (const TopTankRequirement& requirement : kTopTankRequirements) {
         if (requirement.levelCalculationType == image().level_calculation_type) {
-            return passOrError(topTankMedium == requirement.topTankMedium);
+            if (topTankMedium == requirement.topTankMedium) {
+                return kRulePassed;
+            }
+            noteRuleFailure(computedValue(topTankMedium), computedValue(requirement.topTankMedium), kNoElement, 0,
+                            FindingScale::Plain);
+            return kRuleErrorNoDetail;
         }
     }
     return kRulePassed;
@@ -71,15 +86,15 @@ uint16_t flowStaticPresBaseValTop_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isTopTankGas() || !isClosedTankBelowGas()) {
         return kRulePassed;
     }
-    return passOrError(isWithin(valueAt(ptrValue), image().static_pressure_range_low_limit_value,
-                                image().static_pressure_range_high_limit_value));
+    return withinOrError(ptrValue, image().static_pressure_range_low_limit_value,
+                         image().static_pressure_range_high_limit_value);
 }
 
 uint16_t flowTempBaseValTop_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isTopTankGas() || !isClosedTankBelowGas()) {
         return kRulePassed;
     }
-    return passOrError(isWithinTemperatureRange(valueAt(ptrValue)));
+    return withinTemperatureRange(ptrValue);
 }
 
 uint16_t flowDensityFluidBaseTop_PutRules(uint16_t, int16_t, void* ptrValue) {
@@ -88,7 +103,11 @@ uint16_t flowDensityFluidBaseTop_PutRules(uint16_t, int16_t, void* ptrValue) {
     }
     // A density of 0 is accepted; a negative one, or one that is not a
     // number, is not.
-    return passOrError(static_cast<double>(valueAt(ptrValue)) >= 0.0);
+    if (static_cast<double>(valueAt(ptrValue)) >= 0.0) {
+        return kRulePassed;
+    }
+    noteRuleFailure(imageValue(static_cast<const float*>(ptrValue)), computedValue(0.0));
+    return kRuleErrorNoDetail;
 }
 
 uint16_t flowLegTempSubstVal_PutRules(uint16_t, int16_t, void* ptrValue) {
@@ -96,7 +115,7 @@ uint16_t flowLegTempSubstVal_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (im.level_calculation_type == kLevelOpenTank || im.leg_temperature_substitute_selection == 0) {
         return kRulePassed;
     }
-    return passOrError(isWithinTemperatureRange(valueAt(ptrValue)));
+    return withinTemperatureRange(ptrValue);
 }
 
 }  // namespace OrvoCalcs

@@ -16,6 +16,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -62,7 +63,12 @@ bool isWithinLimits(float fraction, std::size_t component) {
     return isWithin(fraction, moleFractionLmt[component].min, moleFractionLmt[component].max);
 }
 
-uint16_t fractionOutOfRange(std::size_t component) {
+// The detail code of a component outside its limits, noting the fraction
+// (x points at it) and the limit it broke.
+uint16_t fractionOutOfRange(std::size_t component, const float* x) {
+    const T_MOLEFRACTIONLMT& limit = moleFractionLmt[component];
+    noteRuleFailure(imageValue(x), computedValue(static_cast<double>(*x) > limit.max ? limit.max : limit.min),
+                    static_cast<int16_t>(component), 0, FindingScale::Percent);
     return static_cast<uint16_t>(kFractionOutOfRangeBase + component);
 }
 
@@ -72,14 +78,14 @@ uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
             return kRuleErrorNoDetail;
         }
         const auto component = static_cast<std::size_t>(attributeIndex);
-        return isWithinLimits(x[0], component) ? kRulePassed : fractionOutOfRange(component);
+        return isWithinLimits(x[0], component) ? kRulePassed : fractionOutOfRange(component, x);
     }
 
     for (std::size_t i = 0; i < kMoleFractionComponents; ++i) {
         if (!isWithinLimits(x[i], i)) {
             // A component outside its limits is reported alone; the sums are
             // tested only for a composition whose components all pass.
-            return fractionOutOfRange(i);
+            return fractionOutOfRange(i, &x[i]);
         }
     }
 
@@ -87,6 +93,8 @@ uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
     const double heavy = static_cast<double>(x[kNOctane]) + static_cast<double>(x[kNNonane]) +
                          static_cast<double>(x[kNDecane]);
     if (!isWithin(heavy, 0.0, kHeavyComponentsHigh)) {
+        noteRuleFailure(computedValue(heavy), computedValue(heavy > kHeavyComponentsHigh ? kHeavyComponentsHigh : 0.0),
+                        kNoElement, 0, FindingScale::Percent);
         result = kHeavyComponentsOutOfRange;
     }
     // The total is accumulated in single precision, in component order.
@@ -95,6 +103,9 @@ uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
         total += x[i];
     }
     if (!isWithin(total, kTotalLow, kTotalHigh)) {
+        noteRuleFailure(computedValue(total), computedValue(static_cast<double>(total) > kTotalHigh ? kTotalHigh
+                                                                                                  : kTotalLow),
+                        kNoElement, 0, FindingScale::Percent);
         result = kTotalOutOfRange;
     }
     return result;
@@ -102,10 +113,10 @@ uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
 
 uint16_t checkSgergComposition(int16_t attributeIndex, const float* x) {
     if (attributeIndex == static_cast<int16_t>(kCarbonDioxide)) {
-        return isWithinLimits(x[0], kCarbonDioxide) ? kRulePassed : fractionOutOfRange(kCarbonDioxide);
+        return isWithinLimits(x[0], kCarbonDioxide) ? kRulePassed : fractionOutOfRange(kCarbonDioxide, x);
     }
     if (attributeIndex == static_cast<int16_t>(kHydrogen)) {
-        return isWithinLimits(x[0], kHydrogen) ? kRulePassed : fractionOutOfRange(kHydrogen);
+        return isWithinLimits(x[0], kHydrogen) ? kRulePassed : fractionOutOfRange(kHydrogen, x);
     }
     if (attributeIndex != kWholeAttribute) {
         // SGERG-88 limits no other component.
@@ -113,10 +124,10 @@ uint16_t checkSgergComposition(int16_t attributeIndex, const float* x) {
     }
     uint16_t result = kRulePassed;
     if (!isWithinLimits(x[kCarbonDioxide], kCarbonDioxide)) {
-        result = fractionOutOfRange(kCarbonDioxide);
+        result = fractionOutOfRange(kCarbonDioxide, &x[kCarbonDioxide]);
     }
     if (!isWithinLimits(x[kHydrogen], kHydrogen)) {
-        result = fractionOutOfRange(kHydrogen);
+        result = fractionOutOfRange(kHydrogen, &x[kHydrogen]);
     }
     return result;
 }

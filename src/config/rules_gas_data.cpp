@@ -14,6 +14,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -39,6 +40,15 @@ bool isGas() { return image().medium_selection == kMediumGas; }
 
 bool isSgergGas() { return isGas() && image().gas_density_selection == kGasDensitySgerg88; }
 
+// value within [low, high]; a failure notes the bound it broke.
+bool withinOrNote(ComparedValue value, double low, double high, FindingScale scale) {
+    if (isWithin(value.value, low, high)) {
+        return true;
+    }
+    noteRuleFailure(value, computedValue(value.value > high ? high : low), kNoElement, 0, scale);
+    return false;
+}
+
 }  // namespace
 
 uint16_t flowGasDensityStd_PutRules(uint16_t, int16_t, void* ptrValue) {
@@ -46,19 +56,25 @@ uint16_t flowGasDensityStd_PutRules(uint16_t, int16_t, void* ptrValue) {
         return kRulePassed;
     }
     const float density = valueAt(ptrValue);
+    const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
     if (image().gas_density_selection == kGasDensitySgerg88) {
-        return isWithin(density, kSgergStandardDensityLow, kSgergStandardDensityHigh)
+        return withinOrNote(value, kSgergStandardDensityLow, kSgergStandardDensityHigh, FindingScale::Quantity)
                    ? kRulePassed
                    : kStandardDensityOutsideSgergRange;
     }
-    return static_cast<double>(density) > 0.0 ? kRulePassed : kStandardDensityNotPositive;
+    if (static_cast<double>(density) > 0.0) {
+        return kRulePassed;
+    }
+    noteRuleFailure(value, computedValue(0.0));
+    return kStandardDensityNotPositive;
 }
 
 uint16_t flowComprFactGasNorm_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isSgergGas()) {
         return kRulePassed;
     }
-    return isWithin(valueAt(ptrValue), kNormalComprFactorLow, kNormalComprFactorHigh)
+    return withinOrNote(imageValue(static_cast<const float*>(ptrValue)), kNormalComprFactorLow,
+                        kNormalComprFactorHigh, FindingScale::Plain)
                ? kRulePassed
                : kRuleErrorNoDetail;
 }
@@ -67,7 +83,8 @@ uint16_t flowCalorificVal_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isSgergGas()) {
         return kRulePassed;
     }
-    return isWithin(valueAt(ptrValue), kSgergCalorificValueLow, kSgergCalorificValueHigh)
+    return withinOrNote(imageValue(static_cast<const float*>(ptrValue)), kSgergCalorificValueLow,
+                        kSgergCalorificValueHigh, FindingScale::Quantity)
                ? kRulePassed
                : kRuleErrorNoDetail;
 }

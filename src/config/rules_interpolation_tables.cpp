@@ -19,6 +19,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -51,14 +52,15 @@ constexpr ViscosityConstantsUse kViscosityConstantsUses[] = {
 constexpr double kComprFactorLow = 0.0;
 constexpr double kComprFactorHigh = 2.0;
 
+// A measuring range of the image: its low and high limit fields.
 struct Range {
-    double low;
-    double high;
+    const float& low;
+    const float& high;
 };
 
 bool isWithin(float value, Range range) {
     const double v = value;
-    return range.low <= v && v <= range.high;
+    return static_cast<double>(range.low) <= v && v <= static_cast<double>(range.high);
 }
 
 Range temperatureRange() {
@@ -68,6 +70,12 @@ Range temperatureRange() {
 Range staticPressureRange() {
     return {image().static_pressure_range_low_limit_value,
             image().static_pressure_range_high_limit_value};
+}
+
+// The index of element i of a check: its place in the table, or for a check
+// of one element the index it was called with.
+int16_t elementIndex(int16_t attributeIndex, std::size_t i) {
+    return attributeIndex == kWholeAttribute ? static_cast<int16_t>(i) : attributeIndex;
 }
 
 // Elements a check covers: the table's points, or the one element at ptrValue.
@@ -81,12 +89,16 @@ uint16_t checkAbscissae(int16_t attributeIndex, const void* ptrValue, std::size_
     const std::size_t count = elementsToCheck(attributeIndex, tablePoints);
     for (std::size_t i = 0; i < count; ++i) {
         if (!isWithin(values[i], range)) {
+            const float* broken = static_cast<double>(values[i]) > static_cast<double>(range.high) ? &range.high
+                                                                                                 : &range.low;
+            noteRuleFailure(imageValue(&values[i]), imageValue(broken), elementIndex(attributeIndex, i));
             return kAbscissaOutOfRange;
         }
     }
     if (attributeIndex == kWholeAttribute) {
         for (std::size_t i = 1; i < count; ++i) {
             if (static_cast<double>(values[i]) <= static_cast<double>(values[i - 1])) {
+                noteRuleFailure(imageValue(&values[i]), imageValue(&values[i - 1]), static_cast<int16_t>(i));
                 return kAbscissaNotRising;
             }
         }
@@ -99,6 +111,7 @@ uint16_t checkPositiveValues(int16_t attributeIndex, const void* ptrValue, std::
     const std::size_t count = elementsToCheck(attributeIndex, tablePoints);
     for (std::size_t i = 0; i < count; ++i) {
         if (!isPositive(values[i])) {
+            noteRuleFailure(imageValue(&values[i]), computedValue(0.0), elementIndex(attributeIndex, i));
             return kRuleErrorNoDetail;
         }
     }
@@ -177,6 +190,9 @@ uint16_t flowTempLiqDensTable_PutRules(uint16_t, int16_t attributeIndex, void* p
     // The table holds 6 points; a count outside 1 to 6 cannot describe it,
     // and nothing is read beyond the table.
     if (!liquidPointCountValid()) {
+        const uint8_t points = image().spline_liquid_table_number_of_points;
+        noteRuleFailure(computedValue(points), computedValue(points < 1 ? 1.0 : double{kLiquidTablePoints}),
+                        kNoElement, 0, FindingScale::Plain);
         return kLiquidTablePointCountInvalid;
     }
     return checkAbscissae(attributeIndex, ptrValue, image().spline_liquid_table_number_of_points,
@@ -210,10 +226,15 @@ uint16_t flowViscosityConsts_PutRules(uint16_t, int16_t attributeIndex, void* pt
             // One element: tested only if the selection uses it.
             const bool used =
                 attributeIndex >= 0 && static_cast<std::size_t>(attributeIndex) < use.constantsUsed;
-            return used && !isPositive(constants[0]) ? use.notPositive : kRulePassed;
+            if (used && !isPositive(constants[0])) {
+                noteRuleFailure(imageValue(&constants[0]), computedValue(0.0), attributeIndex);
+                return use.notPositive;
+            }
+            return kRulePassed;
         }
         for (std::size_t i = 0; i < use.constantsUsed; ++i) {
             if (!isPositive(constants[i])) {
+                noteRuleFailure(imageValue(&constants[i]), computedValue(0.0), static_cast<int16_t>(i));
                 return use.notPositive;
             }
         }
@@ -260,7 +281,11 @@ uint16_t flowComprFactGasTable_PutRules(uint16_t, int16_t attributeIndex, void* 
     const float* factors = static_cast<const float*>(ptrValue);
     const std::size_t count = elementsToCheck(attributeIndex, shape.pressures * shape.temperatures);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!isWithin(factors[i], {kComprFactorLow, kComprFactorHigh})) {
+        const double factor = factors[i];
+        if (!(kComprFactorLow <= factor && factor <= kComprFactorHigh)) {
+            noteRuleFailure(imageValue(&factors[i]),
+                            computedValue(factor > kComprFactorHigh ? kComprFactorHigh : kComprFactorLow),
+                            elementIndex(attributeIndex, i), 0, FindingScale::Plain);
             return kRuleErrorNoDetail;
         }
     }

@@ -18,6 +18,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -47,20 +48,22 @@ constexpr double kSensorTolerance = static_cast<double>(1.02f);
 // limits are kelvin limits less that offset, in single precision.
 constexpr float kZeroCelsiusInKelvin = 273.15f;
 
+// The range's two limits in the image: the high one, then the low one.
 struct Pair {
+    const float* fields;
     double high;
     double low;
 };
 
 Pair pairAt(const void* ptrValue) {
     const float* values = static_cast<const float*>(ptrValue);
-    return {values[0], values[1]};
+    return {values, values[0], values[1]};
 }
 
 struct SensorLimits {
-    float high;
-    float low;
-    float minSpan;
+    const float& high;
+    const float& low;
+    const float& minSpan;
 };
 
 // Detail codes of the sensor stage, in the order it tests.
@@ -73,20 +76,55 @@ struct SensorCodes {
 
 uint16_t checkAgainstSensor(Pair range, SensorLimits sensor, SensorCodes codes) {
     if (!(range.high <= sensor.high * kSensorTolerance)) {
+        noteRuleFailure(imageValue(&range.fields[kHighElement]), computedValue(sensor.high * kSensorTolerance),
+                        kHighElement);
         return codes.highAboveSensor;
     }
     if (!(range.low >= sensor.low * kSensorTolerance)) {
+        noteRuleFailure(imageValue(&range.fields[kLowElement]), computedValue(sensor.low * kSensorTolerance),
+                        kLowElement);
         return codes.lowBelowSensor;
     }
     if (!(range.low < range.high)) {
+        noteRuleFailure(imageValue(&range.fields[kLowElement]), imageValue(&range.fields[kHighElement]),
+                        kLowElement);
         return codes.lowNotBelowHigh;
     }
     // The span is stored in single precision before it is taken absolute.
     const float span = static_cast<float>(range.high - range.low);
     if (!(std::fabs(static_cast<double>(span)) >= sensor.minSpan * kSensorTolerance)) {
+        noteRuleFailure(computedValue(std::fabs(static_cast<double>(span))),
+                        computedValue(sensor.minSpan * kSensorTolerance), kNoElement, 0, FindingScale::Difference);
         return codes.spanBelowMinimum;
     }
     return kRulePassed;
+}
+
+// A limit the medium sets: the detail code of a value beyond it (0 when the
+// value passes) and the limit itself.
+struct MediumTest {
+    uint16_t code;
+    double limit;
+};
+
+constexpr MediumTest kMediumPasses = {kRulePassed, 0.0};
+
+MediumTest atMost(double value, double limit, uint16_t code) {
+    return value <= limit ? kMediumPasses : MediumTest{code, limit};
+}
+MediumTest below(double value, double limit, uint16_t code) {
+    return value < limit ? kMediumPasses : MediumTest{code, limit};
+}
+MediumTest atLeast(double value, double limit, uint16_t code) {
+    return value >= limit ? kMediumPasses : MediumTest{code, limit};
+}
+
+// The medium's test of one limit of the range, noted when it fails.
+uint16_t noted(MediumTest test, const Pair& range, int16_t element) {
+    if (test.code != kRulePassed) {
+        noteRuleFailure(imageValue(&range.fields[element]), computedValue(test.limit), element);
+    }
+    return test.code;
 }
 
 bool checksHigh(int16_t attributeIndex) {
@@ -111,31 +149,31 @@ constexpr double kSgergGasPressureHigh = 12.0;
 constexpr double kWaterPressureLow = static_cast<double>(0.00061f);
 constexpr double kSaturatedSteamPressureLow = static_cast<double>(0.1f);
 
-uint16_t checkStaticPressureHigh(double high) {
+MediumTest checkStaticPressureHigh(double high) {
     switch (image().medium_selection) {
         case kMediumSaturatedSteam:
-            return high <= kSaturatedSteamPressureHigh ? kRulePassed : uint16_t{132};
+            return atMost(high, kSaturatedSteamPressureHigh, 132);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail && !(high <= kDetailGasPressureHigh)) {
-                return 128;
+                return {128, kDetailGasPressureHigh};
             }
             if (image().gas_density_selection == kGasDensitySgerg88 && !(high <= kSgergGasPressureHigh)) {
-                return 129;
+                return {129, kSgergGasPressureHigh};
             }
-            return high >= 0.0 ? kRulePassed : uint16_t{130};
+            return atLeast(high, 0.0, 130);
         default:
-            return high >= 0.0 ? kRulePassed : uint16_t{133};
+            return atLeast(high, 0.0, 133);
     }
 }
 
-uint16_t checkStaticPressureLow(double low) {
+MediumTest checkStaticPressureLow(double low) {
     switch (image().medium_selection) {
         case kMediumWater:
-            return low >= kWaterPressureLow ? kRulePassed : uint16_t{134};
+            return atLeast(low, kWaterPressureLow, 134);
         case kMediumSaturatedSteam:
-            return low >= kSaturatedSteamPressureLow ? kRulePassed : uint16_t{135};
+            return atLeast(low, kSaturatedSteamPressureLow, 135);
         default:
-            return low >= 0.0 ? kRulePassed : uint16_t{136};
+            return atLeast(low, 0.0, 136);
     }
 }
 
@@ -153,40 +191,40 @@ constexpr double kSgergGasTemperatureLow = static_cast<double>(263.0f - kZeroCel
 constexpr double kWaterTemperatureLow = 0.0;
 constexpr double kSuperheatedSteamTemperatureLow = 10.0;
 
-// The code of a high limit that the medium does not allow, or 0.
-uint16_t checkTemperatureHigh(double high) {
+// A high limit that the medium does not allow, with its code, or a pass.
+MediumTest checkTemperatureHigh(double high) {
     switch (image().medium_selection) {
         case kMediumWater:
-            return high < kWaterTemperatureHigh ? kRulePassed : uint16_t{130};
+            return below(high, kWaterTemperatureHigh, 130);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail) {
-                return high <= kDetailGasTemperatureHigh ? kRulePassed : uint16_t{128};
+                return atMost(high, kDetailGasTemperatureHigh, 128);
             }
             if (image().gas_density_selection == kGasDensitySgerg88) {
-                return high <= kSgergGasTemperatureHigh ? kRulePassed : uint16_t{129};
+                return atMost(high, kSgergGasTemperatureHigh, 129);
             }
-            return kRulePassed;
+            return kMediumPasses;
         default:
-            return kRulePassed;
+            return kMediumPasses;
     }
 }
 
-uint16_t checkTemperatureLow(double low) {
+MediumTest checkTemperatureLow(double low) {
     switch (image().medium_selection) {
         case kMediumWater:
-            return low >= kWaterTemperatureLow ? kRulePassed : uint16_t{133};
+            return atLeast(low, kWaterTemperatureLow, 133);
         case kMediumSuperheatedSteam:
-            return low >= kSuperheatedSteamTemperatureLow ? kRulePassed : uint16_t{134};
+            return atLeast(low, kSuperheatedSteamTemperatureLow, 134);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail) {
-                return low >= kDetailGasTemperatureLow ? kRulePassed : uint16_t{131};
+                return atLeast(low, kDetailGasTemperatureLow, 131);
             }
             if (image().gas_density_selection == kGasDensitySgerg88) {
-                return low >= kSgergGasTemperatureLow ? kRulePassed : uint16_t{132};
+                return atLeast(low, kSgergGasTemperatureLow, 132);
             }
-            return kRulePassed;
+            return kMediumPasses;
         default:
-            return kRulePassed;
+            return kMediumPasses;
     }
 }
 
@@ -212,10 +250,10 @@ uint16_t flowMaxMinSpMedia_PutRules(uint16_t, int16_t attributeIndex, void* ptrV
          ext.static_pressure_sensor_min_span_value},
         kStaticPressureSensorCodes);
     if (result == kRulePassed && checksHigh(attributeIndex)) {
-        result = checkStaticPressureHigh(range.high);
+        result = noted(checkStaticPressureHigh(range.high), range, kHighElement);
     }
     if (result == kRulePassed && checksLow(attributeIndex)) {
-        result = checkStaticPressureLow(range.low);
+        result = noted(checkStaticPressureLow(range.low), range, kLowElement);
     }
     return result;
 }
@@ -232,13 +270,13 @@ uint16_t flowMaxMinTempMedia_PutRules(uint16_t, int16_t attributeIndex, void* pt
          ext.temperature_sensor_min_span_value},
         kTemperatureSensorCodes);
     if (checksHigh(attributeIndex)) {
-        const uint16_t highResult = checkTemperatureHigh(range.high);
+        const uint16_t highResult = noted(checkTemperatureHigh(range.high), range, kHighElement);
         if (highResult != kRulePassed) {
             result = highResult;
         }
     }
     if (result == kRulePassed && checksLow(attributeIndex)) {
-        result = checkTemperatureLow(range.low);
+        result = noted(checkTemperatureLow(range.low), range, kLowElement);
     }
     return result;
 }

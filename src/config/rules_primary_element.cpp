@@ -10,6 +10,7 @@
 // single-precision values; a value that is not a number fails every test and
 // lies in no band.
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -17,6 +18,8 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/result_texts.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -38,6 +41,10 @@ constexpr Limit within(double low, double high) { return {true, low, high}; }
 constexpr Limit atLeast(double low) { return {true, low, kUnbounded}; }
 
 bool passes(Limit limit, double v) { return !limit.tested || (limit.low <= v && v <= limit.high); }
+
+// The bound of limit that v breaks: the high one for a value above it, the
+// low one otherwise (NaN included).
+double brokenBound(Limit limit, double v) { return v > limit.high ? limit.high : limit.low; }
 
 // How an element tests its Reynolds number.
 enum class ReynoldsTest : uint8_t {
@@ -140,6 +147,32 @@ constexpr double kNozzleRatioSplit = 0.56;
 constexpr double kNozzleLargeRatioFactor = 16000.0;
 constexpr double kNozzleDiameterFactor = 170.0;
 
+// The Reynolds number limit that re breaks, for a failing re; NaN when none
+// can be named (a diameter ratio outside every band of the element).
+double brokenReynoldsLimit(const ElementLimits& limits, double re, double diameter, double beta) {
+    const double betaSquared = beta * beta;
+    switch (limits.reynoldsTest) {
+        case ReynoldsTest::Limit:
+            return brokenBound(limits.reynolds, re);
+        case ReynoldsTest::OrificeByRatio: {
+            const bool smallRatio = kOrificeSmallRatioLow <= beta && beta < kOrificeSmallRatioHigh;
+            return brokenBound(smallRatio ? kOrificeSmallRatioReynolds : kOrificeReynolds, re);
+        }
+        case ReynoldsTest::NozzleByRatio:
+            if (kNozzleRatioLow <= beta && beta <= kNozzleRatioSplit) return kNozzleReynoldsLow;
+            if (beta > kNozzleRatioSplit) return kNozzleLargeRatioFactor * betaSquared;
+            return std::numeric_limits<double>::quiet_NaN();
+        case ReynoldsTest::NozzleByDiameter: {
+            // Both minima must hold: the larger one is what re must reach.
+            const double byDiameter = kNozzleDiameterFactor * betaSquared * diameter;
+            return byDiameter > kNozzleReynoldsLow ? byDiameter : kNozzleReynoldsLow;
+        }
+        case ReynoldsTest::None:
+            break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 bool reynoldsPasses(const ElementLimits& limits, double re, double diameter, double beta) {
     const double betaSquared = beta * beta;
     switch (limits.reynoldsTest) {
@@ -166,13 +199,29 @@ uint16_t flowTubeBaseDia_PutRules(uint16_t, int16_t, void* ptrValue) {
     const double diameter = valueAt(ptrValue);
     const double beta = image().diamter_ratio_value;
     const ElementLimits& limits = limitsOf(image().primary_element);
-    const bool passed = passes(limits.diameter, diameter) && passes(limits.diameterTimesRatio, diameter * beta);
+    const bool diameterPasses = passes(limits.diameter, diameter);
+    const bool passed = diameterPasses && passes(limits.diameterTimesRatio, diameter * beta);
+    if (!passed) {
+        const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
+        if (!diameterPasses) {
+            noteRuleFailure(value, computedValue(brokenBound(limits.diameter, diameter)));
+        } else {
+            // The limit of D x beta, shown as the limit it sets on D at this beta.
+            noteRuleFailure(value, computedValue(brokenBound(limits.diameterTimesRatio, diameter * beta) / beta),
+                            kNoElement, kResultVariantDiameterTimesRatio);
+        }
+    }
     return judge(passed, diameter > kDiameterBandLow);
 }
 
 uint16_t flowDiaRatio_PutRules(uint16_t, int16_t, void* ptrValue) {
     const double beta = valueAt(ptrValue);
-    const bool passed = passes(limitsOf(image().primary_element).ratio, beta);
+    const Limit& ratio = limitsOf(image().primary_element).ratio;
+    const bool passed = passes(ratio, beta);
+    if (!passed) {
+        noteRuleFailure(imageValue(static_cast<const float*>(ptrValue)), computedValue(brokenBound(ratio, beta)),
+                        kNoElement, 0, FindingScale::Plain);
+    }
     return judge(passed, kRatioBandLow < beta && beta < kRatioBandHigh);
 }
 
@@ -183,7 +232,17 @@ uint16_t flowReyNrBase_PutRules(uint16_t, int16_t, void* ptrValue) {
     const double re = valueAt(ptrValue);
     const double diameter = image().tube_diameter_base_condition_value;
     const double beta = image().diamter_ratio_value;
-    const bool passed = reynoldsPasses(limitsOf(image().primary_element), re, diameter, beta);
+    const ElementLimits& limits = limitsOf(image().primary_element);
+    const bool passed = reynoldsPasses(limits, re, diameter, beta);
+    if (!passed) {
+        const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
+        const double limit = brokenReynoldsLimit(limits, re, diameter, beta);
+        if (!std::isnan(limit)) {
+            noteRuleFailure(value, computedValue(limit), kNoElement, 0, FindingScale::Plain);
+        } else {
+            noteRuleFailure(value, kNoElement, 0, FindingScale::Plain);
+        }
+    }
     return judge(passed, re > kReynoldsBandLow);
 }
 

@@ -10,6 +10,7 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -33,7 +34,11 @@ uint16_t flowMaxMinRanges_PutRules(uint16_t, int16_t, void* ptrValue) {
     const float* values = static_cast<const float*>(ptrValue);
     const double high = values[0];
     const double low = values[1];
-    return (high < low || high > low) ? kRulePassed : kRuleErrorNoDetail;
+    if (high < low || high > low) {
+        return kRulePassed;
+    }
+    noteRuleFailure(imageValue(&values[0]), imageValue(&values[1]), 0);
+    return kRuleErrorNoDetail;
 }
 
 }  // namespace OrvoCalcs

@@ -7,6 +7,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -56,18 +57,29 @@ uint16_t flowMedium_PutRules(uint16_t, int16_t, void* ptrValue) {
     // Codes beyond the bit mask's width name no medium.
     const bool allowed =
         medium < 8 && (allowedLevelMedia(image().level_calculation_type) & mediumBit(medium)) != 0;
-    return allowed ? kRulePassed : kRuleErrorNoDetail;
+    if (allowed) {
+        return kRulePassed;
+    }
+    noteRuleFailure(computedValue(medium), kNoElement, 0, FindingScale::Plain);
+    return kRuleErrorNoDetail;
 }
 
 uint16_t flowSel_PutRules(uint16_t, int16_t, void* ptrValue) {
     const bool standardVolume = selectionAt(ptrValue) == kMassFlowGasAsStandardVolume;
-    return (standardVolume && image().medium_selection != kMediumGas) ? kRuleErrorNoDetail : kRulePassed;
+    if (standardVolume && image().medium_selection != kMediumGas) {
+        noteRuleFailure(computedValue(image().medium_selection), kNoElement, 0, FindingScale::Plain);
+        return kRuleErrorNoDetail;
+    }
+    return kRulePassed;
 }
 
 uint16_t flowSqrFnType_PutRules(uint16_t, int16_t, void* ptrValue) {
     const bool bothDirections = selectionAt(ptrValue) == kSquareRootBothDirections;
-    return (bothDirections && image().primary_element == kOneDirectionElement) ? kRuleErrorNoDetail
-                                                                               : kRulePassed;
+    if (bothDirections && image().primary_element == kOneDirectionElement) {
+        noteRuleFailure(computedValue(image().primary_element), kNoElement, 0, FindingScale::Plain);
+        return kRuleErrorNoDetail;
+    }
+    return kRulePassed;
 }
 
 }  // namespace OrvoCalcs

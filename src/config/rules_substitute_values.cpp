@@ -10,6 +10,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
@@ -17,13 +18,16 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-uint16_t checkSubstitute(uint8_t selection, const void* ptrValue, float low, float high) {
+uint16_t checkSubstitute(uint8_t selection, const void* ptrValue, const float& low, const float& high) {
     if (selection == 0) {
         return kRulePassed;
     }
     const double v = *static_cast<const float*>(ptrValue);
-    return (static_cast<double>(low) <= v && v <= static_cast<double>(high)) ? kRulePassed
-                                                                              : kRuleErrorNoDetail;
+    if (static_cast<double>(low) <= v && v <= static_cast<double>(high)) {
+        return kRulePassed;
+    }
+    noteRuleFailure(imageValue(static_cast<const float*>(ptrValue)), imageValue(v > high ? &high : &low));
+    return kRuleErrorNoDetail;
 }
 
 }  // namespace

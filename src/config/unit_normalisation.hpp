@@ -25,4 +25,12 @@ uint16_t normaliseAttributes(const T_BsnRules* rules, std::size_t ruleCount);
 // of an absolute temperature.
 float temperatureSpanToCelsius(uint16_t unit, float value);
 
+// The way back, for showing a value of the check in the host's unit: a value
+// of the category's base unit (static pressures in MPa) in the unit its image
+// unit field holds, and a difference of it (a temperature span by the degree
+// ratio alone). Category 0, or one that is not known, leaves the value as it
+// is. Not used by the check itself.
+float valueFromBase(uint8_t category, float value);
+float differenceFromBase(uint8_t category, float value);
+
 }  // namespace OrvoCalcs

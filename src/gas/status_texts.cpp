@@ -1,0 +1,119 @@
+// The words for the statuses of the gas calculations, per model: one status
+// number can mean different things in different models.
+#include <cstddef>
+#include <cstdint>
+
+#include "orvocalcs/result_texts.hpp"
+
+namespace OrvoCalcs {
+
+namespace {
+
+constexpr uint8_t bit(GasModel model) { return static_cast<uint8_t>(1U << static_cast<uint8_t>(model)); }
+
+constexpr uint8_t kSgerg = bit(GasModel::Sgerg88);
+constexpr uint8_t kGross1 = bit(GasModel::Aga8GrossMethod1);
+constexpr uint8_t kGross2 = bit(GasModel::Aga8GrossMethod2);
+constexpr uint8_t kGross = kGross1 | kGross2;
+constexpr uint8_t kNx19 = bit(GasModel::AgaNx19);
+constexpr uint8_t kDetail = bit(GasModel::Aga8Detail);
+constexpr uint8_t kAllModels = kSgerg | kGross | kNx19 | kDetail;
+
+struct StatusText {
+    uint8_t models;  // the models that report this status with this meaning
+    int32_t status;
+    const char* text;
+};
+
+constexpr StatusText kStatusTexts[] = {
+    {kAllModels, 0, "success"},
+    // The facade's own, before the model runs.
+    {kAllModels, 35, "the pressure unit code is not in the protocol's table"},
+    {kAllModels, 36, "the temperature unit code is not in the protocol's table"},
+    {kAllModels & ~kDetail, 37, "the standard density unit code is not in the protocol's table"},
+    {kAllModels, 39, "the pressure unit code is not a pressure unit"},
+    {kAllModels, 40, "the temperature unit code is not a temperature unit"},
+    {kAllModels & ~kDetail, 41, "the standard density unit code is not a density unit"},
+    {kAllModels & ~kDetail, 42, "the reference condition code is above 4"},
+
+    // SGERG-88. Its relative density and calorific value are those at its
+    // reference state after the reference-condition correction.
+    {kSgerg, 1, "pressure above 120 bar or below 0 bar"},
+    {kSgerg, 2, "temperature above 64.85 \u00b0C or below -10.15 \u00b0C"},
+    {kSgerg, 4, "the nitrogen fraction found is below -0.01 or above 0.5"},
+    {kSgerg, 5, "CO2 fraction outside 0 to 0.3"},
+    {kSgerg, 10, "H2 fraction outside 0 to 0.1"},
+    {kSgerg, 25, "relative density (at 0 \u00b0C, 1.01325 bar, computed from the standard density) outside 0.55 to 0.9"},
+    {kSgerg, 26, "calorific value (at 25 \u00b0C / 0 \u00b0C, 1.01325 bar) outside 20 to 48 MJ/m3"},
+    {kSgerg, 27, "relative density below 0.55 + 0.97 xCO2 - 0.45 xH2"},
+    {kSgerg, 28, "nitrogen plus CO2 fraction above 0.5"},
+    {kSgerg, 29, "relative density below 0.55 + 0.4 xN2 + 0.97 xCO2 - 0.45 xH2"},
+    {kSgerg, 30, "an iteration did not converge within 20 passes (or gave no finite result)"},
+    {kSgerg, 31, "a virial coefficient has no real value (negative product under a root)"},
+
+    {kNx19, 27, "the reduced state lies outside every region of the method, or Z is not finite"},
+
+    // The gross methods. Their relative density and heating value are those
+    // at 60 degF, 1.0156 bar after the reference-condition correction: an
+    // unlikely pair of them (a heating value in another unit, a density at
+    // another reference state) usually ends in 27, 30 or 34.
+    {kGross1, 27, "the nitrogen fraction found is negative (heating value too high for the relative density)"},
+    {kGross, 30, "the characterization did not settle within its pass limit (check the heating value and "
+                 "the relative density the model was given)"},
+    {kGross, 32, "no density satisfies the operating pressure"},
+    {kGross, 33, "the CO2-hydrocarbon cross virial coefficient has no real value"},
+    {kGross, 34, "a third virial coefficient is negative at the operating temperature (above about 469 K, or "
+                 "a heating value and relative density that describe no natural gas)"},
+
+    {kDetail, 1, "pressure below 0 MPa or above 65 MPa"},
+    {kDetail, 2, "temperature below 225 K or above 350 K"},
+    {kDetail, 3, "mole fraction of methane outside 0.5 to 1"},
+    {kDetail, 4, "mole fraction of nitrogen outside 0 to 0.5"},
+    {kDetail, 5, "mole fraction of carbon dioxide outside 0 to 0.3"},
+    {kDetail, 6, "mole fraction of ethane outside 0 to 0.2"},
+    {kDetail, 7, "mole fraction of propane outside 0 to 0.05"},
+    {kDetail, 8, "mole fraction of water outside 0 to 0.00015"},
+    {kDetail, 9, "mole fraction of hydrogen sulfide outside 0 to 0.01"},
+    {kDetail, 10, "mole fraction of hydrogen outside 0 to 0.1"},
+    {kDetail, 11, "mole fraction of carbon monoxide outside 0 to 0.03"},
+    {kDetail, 12, "mole fraction of oxygen outside 0 to 0.01"},
+    {kDetail, 13, "mole fraction of i-butane outside 0 to 0.015"},
+    {kDetail, 14, "mole fraction of n-butane outside 0 to 0.015"},
+    {kDetail, 15, "mole fraction of i-pentane outside 0 to 0.005"},
+    {kDetail, 16, "mole fraction of n-pentane outside 0 to 0.005"},
+    {kDetail, 17, "mole fraction of n-hexane outside 0 to 0.001"},
+    {kDetail, 18, "mole fraction of n-heptane outside 0 to 0.0005"},
+    {kDetail, 19, "mole fraction of n-octane outside 0 to 0.0005"},
+    {kDetail, 20, "mole fraction of n-nonane outside 0 to 0.0005"},
+    {kDetail, 21, "mole fraction of n-decane outside 0 to 0.0005"},
+    {kDetail, 22, "mole fraction of helium outside 0 to 0.005"},
+    {kDetail, 23, "mole fraction of argon outside 0 to 0.01"},
+    {kDetail, 24, "the mole fractions sum to less than 0.9999 or more than 1.0001"},
+    {kDetail, 25, "no density found for the operating state"},
+};
+
+constexpr const char* kModelNames[] = {
+    "SGERG-88",
+    "AGA-8 gross characterization method 1",
+    "AGA-8 gross characterization method 2",
+    "AGA NX-19",
+    "AGA-8 detail characterization method",
+};
+
+}  // namespace
+
+const char* gasModelName(GasModel model) noexcept {
+    const auto i = static_cast<std::size_t>(model);
+    return i < sizeof(kModelNames) / sizeof(kModelNames[0]) ? kModelNames[i] : "";
+}
+
+const char* gasStatusText(GasModel model, int32_t status) noexcept {
+    if (static_cast<std::size_t>(model) >= sizeof(kModelNames) / sizeof(kModelNames[0])) return "";
+    const uint8_t modelBit = bit(model);
+    for (const StatusText& entry : kStatusTexts) {
+        if ((entry.models & modelBit) != 0 && entry.status == status) return entry.text;
+    }
+    return "";
+}
+
+}  // namespace OrvoCalcs
