@@ -196,7 +196,9 @@ CheckFinding findingOf(const RuleFinding& logged, const OrvoDbClass& record) {
     finding.attributeIndex = rule.objectIndex;
     finding.detail = logged.result == kRuleErrorNoDetail ? uint8_t{0} : static_cast<uint8_t>(logged.result);
     finding.severity = logged.result == kRuleWarning ? FindingSeverity::Warning : FindingSeverity::Error;
-    finding.element = comparison.noted ? comparison.element : kNoElement;
+    // A range pair is its two named fields; only tables show an element.
+    constexpr uint8_t kLargestPair = 2;
+    finding.element = comparison.noted && rule.elementCount > kLargestPair ? comparison.element : kNoElement;
     const ResultTextEntry* text =
         findResultText(finding.attributeIndex, finding.detail, comparison.noted ? comparison.variant : 0);
     finding.text = text != nullptr ? text->text : "";

@@ -2,33 +2,18 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace OrvoCalcs::cli {
-
-// An attribute of the transmitter's attribute list, as the configuration
-// results name it, with the record fields that hold it.
-struct ConfigAttribute {
-    uint16_t index;
-    std::string_view name;
-    std::string_view fields;
-};
-
-std::span<const ConfigAttribute> configAttributes();
-const ConfigAttribute* findConfigAttribute(uint16_t index);
 
 // The low byte of a result: 0 an error without detail, 1 a warning, 128 and
 // above an error with that detail code.
 inline constexpr uint8_t kDetailNone = 0;
 inline constexpr uint8_t kDetailWarning = 1;
 
-// What an (attribute, detail) pair of a result means, or nothing when no
-// rule reports that pair.
-std::optional<std::string> detailMessage(uint16_t attributeIndex, uint8_t detail);
-
-// An error or warning result taken apart and put into words.
+// An error or warning result taken apart and put into words (the library's
+// texts, orvocalcs/result_texts.hpp).
 struct DecodedResult {
     uint16_t attributeIndex = 0;
     uint8_t detail = 0;

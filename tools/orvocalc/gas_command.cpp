@@ -191,6 +191,18 @@ std::string_view densityLabel(DensityKind kind) {
     return kind == DensityKind::kMolar ? "molar density" : "density";
 }
 
+// After a failure: what the model was given, from the standard density and
+// calorific value after the reference-condition correction, so that a value
+// in the wrong unit or at another reference state shows.
+void printModelInputs(const GasModelInfo& model, const GasResult& result) {
+    if (result.relativeDensity != 0.0) {
+        std::cout << "relative density given to the model: " << formatDouble(result.relativeDensity) << '\n';
+    }
+    if (result.calorificValue != 0.0 && (model.inputs & kInputCalorificValue) != 0) {
+        std::cout << "calorific value given to the model: " << formatDouble(result.calorificValue) << " MJ/m3\n";
+    }
+}
+
 int runGas(const GasModelInfo& model, const GasOptionText& text) {
     const GasInputs inputs = readGasInputs(model, text);
     const ProtocolValue pressure =
@@ -202,6 +214,7 @@ int runGas(const GasModelInfo& model, const GasOptionText& text) {
     if (result.status != 0) {
         std::cout << "status " << result.status << ": " << gasStatusMeaning(model.model, result.status)
                   << '\n';
+        printModelInputs(model, result);
         return kExitFailed;
     }
     std::cout << "Z: " << formatDouble(result.compressibilityFactor) << '\n';

@@ -61,9 +61,13 @@ struct GasResult {
     int32_t status = 0;
     double compressibilityFactor = 0.0;
     double density = 0.0;  // meaningful only for DensityKind kMass and kMolar
+    // What the model was given after the reference-condition correction (0
+    // where the model takes none, or the inputs were refused first).
+    double relativeDensity = 0.0;
+    double calorificValue = 0.0;
 };
 
-// One calculation through the library's protocol overload of the model.
+// One calculation through the library's protocol form of the model.
 GasResult runGasModel(GasModel model, const GasInputs& inputs, ProtocolValue pressure,
                       ProtocolValue temperature);
 

@@ -226,7 +226,7 @@ TEST(GasCommand, AModelStatusIsPrintedWithItsMeaningAndExitsOne) {
          "status 1: pressure above 120 bar or below 0 bar"},
         {{"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC", "--standard-density",
           "0.8", "kg/m3", "--calorific-value", "10"},
-         "status 26: calorific value outside 20 to 48 MJ/m3"},
+         "status 26: calorific value (at 25 \u00b0C / 0 \u00b0C, 1.01325 bar) outside 20 to 48 MJ/m3"},
         {{"gas", "aga8-detail", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--composition",
           "methane=0.4,ethane=0.6"},
          "status 3: mole fraction of methane outside 0.5 to 1"},
@@ -236,7 +236,7 @@ TEST(GasCommand, AModelStatusIsPrintedWithItsMeaningAndExitsOne) {
         // Status 27 of NX-19 is not the 27 of SGERG-88.
         {{"gas", "nx19", "--pressure", "400", "bar", "--temperature", "250", "K", "--standard-density", "0.8",
           "kg/m3"},
-         "status 27: the reduced state lies outside every region of the method"},
+         "status 27: the reduced state lies outside every region of the method, or Z is not finite"},
     };
     for (const Case& c : cases) {
         const ToolRun run = orvocalc(c.args);
@@ -244,6 +244,17 @@ TEST(GasCommand, AModelStatusIsPrintedWithItsMeaningAndExitsOne) {
         EXPECT_NE(run.out.find(c.statusLine + "\n"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("Z:"), std::string::npos);
     }
+}
+
+TEST(GasCommand, AFailedCharacterizationShowsWhatTheModelWasGiven) {
+    // A standard density in lb/ft3 taken for kg/m3 reaches the model as a
+    // relative density far outside its range: the value shows it.
+    const ToolRun run = orvocalc({"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC",
+                                  "--standard-density", "0.8", "lb/ft3", "--calorific-value", "40"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("status 25: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("relative density given to the model: 9.91147"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("calorific value given to the model: 40 MJ/m3\n"), std::string::npos) << run.out;
 }
 
 TEST(GasCommand, UnusableInputExitsTwoWithAMessageOnStderrOnly) {
@@ -489,7 +500,9 @@ TEST(CheckCommand, TheExamplesReportTheirOutcomeInTheHostsUnits) {
         {"water_flow_error.json", 1,
          {"status: 6786 (failed)",
           "error: temperature range: high limit at or above 374 \u00b0C for water (attribute 26, detail 130)",
-          "  fields: gpd_temperature_range_high_limit_value, gpd_temperature_range_low_limit_value"}},
+          "findings: 1", "     value 400 degC, limit 374 degC",
+          "     fields: gpd_temperature_range_high_limit_value, gpd_medium_selection",
+          "derived ranges: not derivable (the check found an error: ranges are derived only when it passes)"}},
     };
     for (const Case& c : cases) {
         const ToolRun run = orvocalc({"check", example(c.file)});
@@ -527,7 +540,19 @@ TEST(CheckCommand, JsonReportCarriesTheSameOutcome) {
     EXPECT_EQ(report["error"]["attribute_index"], 26);
     EXPECT_EQ(report["error"]["detail"], 130);
     EXPECT_EQ(report["error"]["attribute"], "temperature range");
-    EXPECT_TRUE(report["derived_ranges"].is_null());
+    EXPECT_EQ(report["derived_ranges"]["fcd_volume_flow_range_high_limit_value"]["derived"], false);
+    EXPECT_TRUE(report["derived_ranges"]["fcd_volume_flow_range_high_limit_value"]["value"].is_null());
+    ASSERT_EQ(report["findings"].size(), 1U);
+    const nlohmann::json& finding = report["findings"][0];
+    EXPECT_EQ(finding["severity"], "error");
+    EXPECT_EQ(finding["attribute_index"], 26);
+    EXPECT_EQ(finding["detail"], 130);
+    EXPECT_TRUE(finding["element"].is_null());
+    EXPECT_EQ(finding["value"], 400.0);
+    EXPECT_EQ(finding["limit"], 374.0);
+    EXPECT_EQ(finding["unit"], "degC");
+    EXPECT_EQ(finding["unit_code"], 1001);
+    EXPECT_EQ(finding["fields"], nlohmann::json::array({"gpd_temperature_range_high_limit_value", "gpd_medium_selection"}));
     EXPECT_EQ(report["read_back"]["fcd_temperature_base_condition_value"]["value"], 20.0);
     EXPECT_EQ(report["read_back"]["fcd_temperature_base_condition_value"]["unit"], "degC");
     EXPECT_EQ(report["read_back"]["fcd_temperature_base_condition_value"]["unit_code"], 1001);
@@ -585,7 +610,12 @@ TEST(CheckCommand, AnUntranslatableUnitCodeNamesItsField) {
     badCode["fcd_diameter_unit"] = 9999;
     const ToolRun run = checkJson("bad_code.json", badCode);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "status: 139 (failed)\nerror: fcd_diameter_unit: unit code 9999 is not a Fieldbus unit code\n");
+    EXPECT_EQ(run.out,
+              "status: 139 (failed)\nerror: fcd_diameter_unit: unit code 9999 is not a Fieldbus unit code\n"
+              "derived ranges: not derivable (the check stopped before the rules (a unit code or the unit "
+              "normalisation failed))\n"
+              "read back: not derivable (the check stopped before the rules (a unit code or the unit "
+              "normalisation failed))\n");
 
     nlohmann::json badProtocol = waterFlow();
     badProtocol["gpd_communication_type"] = 7;
