@@ -19,7 +19,11 @@
 //   preset mass flow range and both read-back values unless the host's own
 //   value was not;
 // - the same record checked twice in a row, and checked again after other
-//   records, gives the same status and the same record, bit for bit.
+//   records, gives the same status and the same record, bit for bit;
+// - the value form of the check gives the status and results of a check on
+//   a fresh image, every one of its findings has a text, fields and a name
+//   for its attribute, the first error finding is the error result and the
+//   first warning finding the warning result (when there is no error).
 //   The one dependence on earlier calls that the design keeps, the last
 //   density returned by the operating density when a call computes none,
 //   is pinned by checking a fixed primer record just before each compared
@@ -34,6 +38,7 @@
 #include "config_fixtures.hpp"
 #include "fuzz_support.hpp"
 #include "orvocalcs/orvocalcs.hpp"
+#include "orvocalcs/result_texts.hpp"
 #include "record_fields.hpp"
 
 using namespace OrvoCalcs;
@@ -313,6 +318,30 @@ void checkSame(const Checked& a, const Checked& b) {
 
 }  // namespace
 
+// The value form against the findings it reports.
+void checkFindings(const OrvoDbClass& record) {
+    const ConfigCheckResult result = checkConfiguration(record);
+    FUZZ_CHECK(result.findingCount <= kMaxCheckFindings);
+    const CheckFinding* firstError = nullptr;
+    const CheckFinding* firstWarning = nullptr;
+    for (std::size_t i = 0; i < result.findingCount; ++i) {
+        const CheckFinding& f = result.findings[i];
+        FUZZ_CHECK(*f.text != '\0');
+        FUZZ_CHECK(*f.fields != '\0');
+        FUZZ_CHECK(*attributeName(f.attributeIndex) != '\0');
+        FUZZ_CHECK((f.severity == FindingSeverity::Warning) == (f.detail == 1));
+        if (f.severity == FindingSeverity::Error && firstError == nullptr) firstError = &f;
+        if (f.severity == FindingSeverity::Warning && firstWarning == nullptr) firstWarning = &f;
+    }
+    const bool ruleError = result.status != 0 && !(result.status >= 128 && result.status <= 140);
+    FUZZ_CHECK(ruleError == (firstError != nullptr));
+    if (firstError != nullptr) {
+        FUZZ_CHECK(result.error.code == firstError->attributeIndex * 256 + firstError->detail);
+    } else if (result.status == 0) {
+        FUZZ_CHECK(result.warning.code == (firstWarning == nullptr ? 0 : firstWarning->attributeIndex * 256 + 1));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     failureContext = printContext;
     FuzzReader in(data, size);
@@ -328,5 +357,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const OrvoDbClass& r : records) check(r);
     runPrimer();
     checkSame(once, check(last));
+    checkFindings(last);
     return 0;
 }

@@ -6,4 +6,5 @@
 #include "orvocalcs/gas_calculations.hpp"
 #include "orvocalcs/orvo_calcs_class.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "orvocalcs/result_texts.hpp"
 #include "orvocalcs/value_types.hpp"
