@@ -38,7 +38,8 @@ enum class DensityKind : uint8_t {
 // Statuses: 35/36/37 a pressure/temperature/standard density protocol code
 // not translated; 39/40/41 the translated code is no unit of its quantity;
 // 42 reference condition above 4; any other non-zero status comes from the
-// model, and one number can mean different things in different models.
+// model, and one number can mean different things in different models
+// (gasStatusText in orvocalcs/result_texts.hpp says what it means).
 struct GasResult {
     int32_t status;
     double compressibilityFactor;  // Z at the operating state
