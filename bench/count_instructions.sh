@@ -1,8 +1,10 @@
 #!/bin/sh
 # Instructions per call of each benchmarked call, by callgrind:
-# (Ir of 1 + N runs - Ir of 1 run) / N. Usage: count_instructions.sh BUILD_DIR [N]
+# (Ir of 1 + N runs - Ir of 1 run) / N.
+# Usage: count_instructions.sh BUILD_DIR [N] [static|shared]
 set -eu
 driver="$1/bench/orvocalcs_instruction_count"
+if [ "${3:-static}" = shared ]; then driver="${driver}_shared"; fi
 runs="${2:-100}"
 out="$(mktemp -d)"
 irOf() {

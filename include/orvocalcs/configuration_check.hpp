@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvocalcs/export.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -100,6 +102,6 @@ struct ConfigCheckResult {
     CheckFinding findings[kMaxCheckFindings];
 };
 
-ConfigCheckResult checkConfiguration(const OrvoDbClass& record) noexcept;
+ORVOCALCS_API ConfigCheckResult checkConfiguration(const OrvoDbClass& record) noexcept;
 
 }  // namespace OrvoCalcs

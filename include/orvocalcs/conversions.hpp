@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvocalcs/export.h"
+
 #include <cstdint>
 
 namespace OrvoCalcs {
@@ -20,9 +22,9 @@ struct ConversionResult {
 // (communicationType 0 HART, 1 PROFIBUS, 2 Fieldbus), through the base unit
 // of the quantity; input and result carry single precision only, exactly as
 // pressureConvertion and temperatureConvertion compute them.
-ConversionResult convertPressure(uint8_t communicationType, double value, uint16_t fromUnitCode,
+ORVOCALCS_API ConversionResult convertPressure(uint8_t communicationType, double value, uint16_t fromUnitCode,
                                  uint16_t toUnitCode) noexcept;
-ConversionResult convertTemperature(uint8_t communicationType, double value,
+ORVOCALCS_API ConversionResult convertTemperature(uint8_t communicationType, double value,
                                     uint16_t fromUnitCode, uint16_t toUnitCode) noexcept;
 
 // A protocol unit code translated into the library's internal unit code.
@@ -33,6 +35,6 @@ struct UnitCodeResult {
     uint16_t internalCode;
 };
 
-UnitCodeResult translateUnitCode(uint8_t communicationType, uint16_t protocolCode) noexcept;
+ORVOCALCS_API UnitCodeResult translateUnitCode(uint8_t communicationType, uint16_t protocolCode) noexcept;
 
 }  // namespace OrvoCalcs

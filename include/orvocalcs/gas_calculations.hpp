@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvocalcs/export.h"
+
 #include <cstdint>
 
 #include "orvocalcs/value_types.hpp"
@@ -80,8 +82,8 @@ struct Sgerg88ProtocolInput {
 };
 
 // Z and mass density (kg/m3).
-GasResult computeSgerg88(const Sgerg88Input& input) noexcept;
-GasResult computeSgerg88(const Sgerg88ProtocolInput& input) noexcept;
+ORVOCALCS_API GasResult computeSgerg88(const Sgerg88Input& input) noexcept;
+ORVOCALCS_API GasResult computeSgerg88(const Sgerg88ProtocolInput& input) noexcept;
 
 // ---- AGA-8 gross characterization method 1 ------------------------------------
 
@@ -109,8 +111,8 @@ struct Aga8GrossMethod1ProtocolInput {
 };
 
 // Z and molar density (mol/dm3).
-GasResult computeAga8GrossMethod1(const Aga8GrossMethod1Input& input) noexcept;
-GasResult computeAga8GrossMethod1(const Aga8GrossMethod1ProtocolInput& input) noexcept;
+ORVOCALCS_API GasResult computeAga8GrossMethod1(const Aga8GrossMethod1Input& input) noexcept;
+ORVOCALCS_API GasResult computeAga8GrossMethod1(const Aga8GrossMethod1ProtocolInput& input) noexcept;
 
 // ---- AGA-8 gross characterization method 2 ------------------------------------
 
@@ -138,8 +140,8 @@ struct Aga8GrossMethod2ProtocolInput {
 };
 
 // Z and molar density (mol/dm3).
-GasResult computeAga8GrossMethod2(const Aga8GrossMethod2Input& input) noexcept;
-GasResult computeAga8GrossMethod2(const Aga8GrossMethod2ProtocolInput& input) noexcept;
+ORVOCALCS_API GasResult computeAga8GrossMethod2(const Aga8GrossMethod2Input& input) noexcept;
+ORVOCALCS_API GasResult computeAga8GrossMethod2(const Aga8GrossMethod2ProtocolInput& input) noexcept;
 
 // ---- AGA NX-19 ------------------------------------------------------------------
 
@@ -163,8 +165,8 @@ struct AgaNx19ProtocolInput {
 };
 
 // Z only (densityKind None).
-GasResult computeAgaNx19(const AgaNx19Input& input) noexcept;
-GasResult computeAgaNx19(const AgaNx19ProtocolInput& input) noexcept;
+ORVOCALCS_API GasResult computeAgaNx19(const AgaNx19Input& input) noexcept;
+ORVOCALCS_API GasResult computeAgaNx19(const AgaNx19ProtocolInput& input) noexcept;
 
 // ---- AGA-8 detail characterization method -----------------------------------
 
@@ -182,7 +184,7 @@ struct Aga8DetailProtocolInput {
 };
 
 // Z and mass density (kg/m3).
-GasResult computeAga8Detail(const Aga8DetailInput& input) noexcept;
-GasResult computeAga8Detail(const Aga8DetailProtocolInput& input) noexcept;
+ORVOCALCS_API GasResult computeAga8Detail(const Aga8DetailInput& input) noexcept;
+ORVOCALCS_API GasResult computeAga8Detail(const Aga8DetailProtocolInput& input) noexcept;
 
 }  // namespace OrvoCalcs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvocalcs/export.h"
+
 #include <cstdint>
 
 namespace OrvoCalcs {
@@ -35,7 +37,7 @@ namespace OrvoCalcs {
 // not translated; 39/40/41 the translated code is no unit of its quantity;
 // 42 reference condition above 4. Any other non-zero status comes from the
 // model, and one number can mean different things in different models.
-class OrvoCalcsClass {
+class ORVOCALCS_API OrvoCalcsClass {
 public:
     OrvoCalcsClass();
     void Dispose();

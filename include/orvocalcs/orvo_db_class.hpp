@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvocalcs/export.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,7 +29,7 @@ namespace OrvoCalcs {
 // for the next check on the same thread, as the device's memory would; use
 // checkConfiguration() (orvocalcs/configuration_check.hpp) for a result that
 // depends on the record alone.
-class OrvoDbClass {
+class ORVOCALCS_API OrvoDbClass {
 public:
     OrvoDbClass();
     void Dispose();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvocalcs/export.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -55,13 +57,13 @@ struct Composition {
 // The component's name ("methane", "carbon-dioxide", "i-butane") and formula
 // ("CH4", "CO2", "iC4"): static strings, never null; "" for a value outside
 // the enumeration.
-const char* componentName(Component component) noexcept;
-const char* componentFormula(Component component) noexcept;
+ORVOCALCS_API const char* componentName(Component component) noexcept;
+ORVOCALCS_API const char* componentFormula(Component component) noexcept;
 
 // The component with this name or formula, as componentName and
 // componentFormula spell them (case-insensitive for names, exact for
 // formulas). Returns false, and leaves *component alone, when there is none
 // or an argument is null.
-bool findComponent(const char* nameOrFormula, Component* component) noexcept;
+ORVOCALCS_API bool findComponent(const char* nameOrFormula, Component* component) noexcept;
 
 }  // namespace OrvoCalcs

@@ -1,5 +1,7 @@
 # Installs the built library into a scratch prefix, then configures, builds and
-# runs the host project against it with find_package(OrvoCalcs).
+# runs the host project against it, in the form HOST_FORM names (static or
+# shared through find_package(OrvoCalcs), or pkgconfig), and checks that the
+# host linked that form.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -11,7 +13,16 @@ function(run_step)
 endfunction()
 
 run_step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
 run_step(${CMAKE_COMMAND} -S ${HOST_SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
-         -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+         -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release -DHOST_FORM=${HOST_FORM})
 run_step(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run_step(${WORK_DIR}/build/host)
+
+execute_process(COMMAND readelf -d ${WORK_DIR}/build/host OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+string(FIND "${dynamic}" "liborvocalcs.so" needed)
+if(HOST_FORM STREQUAL "static" AND NOT needed EQUAL -1)
+  message(FATAL_ERROR "the static host needs liborvocalcs.so")
+elseif(NOT HOST_FORM STREQUAL "static" AND needed EQUAL -1)
+  message(FATAL_ERROR "the ${HOST_FORM} host does not use liborvocalcs.so")
+endif()
