@@ -38,10 +38,11 @@ int runConvert(const ConvertText& text) {
     if (!communicationType) {
         throw InputError("--protocol: '" + text.protocol + "' is not hart, profibus or fieldbus");
     }
-    const std::optional<double> value = parseNumber(text.value);
-    if (!value) {
-        throw InputError("VALUE: '" + text.value + "' is not a finite number");
+    const ParsedNumber number = parseNumber(text.value, Precision::Single);
+    if (!number.value) {
+        throw InputError("VALUE: '" + text.value + "' " + number.problem);
     }
+    const std::optional<double> value = number.value;
     const std::optional<Quantity> quantity = quantityOfSymbol(text.from);
     if (!quantity) {
         throw InputError("FROM: '" + text.from + "' is not a pressure or temperature unit "

@@ -42,11 +42,13 @@ struct GasOptionText {
     std::string format = "csv";
 };
 
-double readNumber(const std::string& option, std::string_view text) {
-    if (const std::optional<double> value = parseNumber(text)) {
-        return *value;
+double readNumber(const std::string& option, std::string_view text,
+                  Precision precision = Precision::Single) {
+    const ParsedNumber number = parseNumber(text, precision);
+    if (!number.value) {
+        throw InputError(option + ": '" + std::string(text) + "' " + number.problem);
     }
-    throw InputError(option + ": '" + std::string(text) + "' is not a finite number");
+    return *number.value;
 }
 
 uint16_t readUnit(const std::string& option, Quantity quantity, std::string_view text,
@@ -95,7 +97,7 @@ std::array<double, kGasComponentCount> readComposition(std::string_view text) {
                              " is given twice");
         }
         seen[index] = true;
-        fractions[index] = readNumber("--composition", item.substr(equals + 1));
+        fractions[index] = readNumber("--composition", item.substr(equals + 1), Precision::Double);
     }
     return fractions;
 }
@@ -113,19 +115,19 @@ GasInputs readGasInputs(const GasModelInfo& model, const GasOptionText& text) {
                                                    Quantity::kDensity, inputs.communicationType);
     }
     if ((model.inputs & kInputCalorificValue) != 0) {
-        inputs.calorificValue = readNumber("--calorific-value", text.calorificValue);
+        inputs.calorificValue = readNumber("--calorific-value", text.calorificValue, Precision::Double);
     }
     if ((model.inputs & kInputN2) != 0) {
-        inputs.n2 = readNumber("--n2", text.n2);
+        inputs.n2 = readNumber("--n2", text.n2, Precision::Double);
     }
     if ((model.inputs & kInputCo2) != 0) {
-        inputs.co2 = readNumber("--co2", text.co2);
+        inputs.co2 = readNumber("--co2", text.co2, Precision::Double);
     }
     if ((model.inputs & kInputH2) != 0) {
-        inputs.h2 = readNumber("--h2", text.h2);
+        inputs.h2 = readNumber("--h2", text.h2, Precision::Double);
     }
     if ((model.inputs & kInputCo) != 0) {
-        inputs.co = readNumber("--co", text.co);
+        inputs.co = readNumber("--co", text.co, Precision::Double);
     }
     if ((model.inputs & kInputComposition) != 0) {
         inputs.composition = readComposition(text.composition);

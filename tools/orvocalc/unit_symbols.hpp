@@ -31,6 +31,7 @@ struct UnitSymbol {
     std::string_view symbol;
     uint16_t internalCode;
     std::string_view name;
+    bool anyCase = false;  // also matched in another case (see unit_symbols.cpp)
 };
 
 std::span<const UnitSymbol> unitSymbols();
@@ -39,7 +40,8 @@ std::span<const UnitSymbol> unitSymbols();
 std::string_view quantityName(Quantity quantity);
 std::optional<Quantity> quantityFromName(std::string_view name);
 
-// The symbol of the quantity spelt exactly so, or null.
+// The symbol of the quantity spelt so: exactly, or in another case where the
+// symbol allows it (bar, BAR) and no other unit matches; null for none.
 const UnitSymbol* findUnitSymbol(Quantity quantity, std::string_view symbol);
 
 // The first symbol of the quantity for an internal code, or null.
