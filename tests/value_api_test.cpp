@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "config/device_parameter_image.hpp"
@@ -248,6 +249,55 @@ TEST(ValueApi, ConversionsGiveTheFacadesBits) {
     EXPECT_EQ(bar.internalCode, 137);
     EXPECT_EQ(translateUnitCode(3, kHartBar).status, 42);
     EXPECT_EQ(translateUnitCode(kHart, kHartNotACode).internalCode, 0);
+}
+
+TEST(ValueApi, ConvertValueGivesThePressureAndTemperatureConversionsBitsForEveryCodePair) {
+    for (uint16_t from = 0; from < 256; ++from) {
+        for (uint16_t to = 0; to < 256; ++to) {
+            const ConversionResult p = convertValue(UnitQuantity::Pressure, kHart, 14.5, from, to);
+            const ConversionResult t = convertValue(UnitQuantity::Temperature, kHart, 14.5, from, to);
+            // Only success has to agree in bits; the failures have their own statuses.
+            const ConversionResult pOld = convertPressure(kHart, 14.5, from, to);
+            const ConversionResult tOld = convertTemperature(kHart, 14.5, from, to);
+            ASSERT_EQ(p.status == 0, pOld.status == 0) << from << " -> " << to;
+            ASSERT_EQ(t.status == 0, tOld.status == 0) << from << " -> " << to;
+            ASSERT_TRUE(sameBits(p.value, pOld.value));
+            ASSERT_TRUE(sameBits(t.value, tOld.value));
+        }
+    }
+}
+
+TEST(ValueApi, ConvertValueCoversTheOtherQuantitiesAndNamesEachFailure) {
+    constexpr uint16_t kHartCubicMetrePerHour = 19;
+    constexpr uint16_t kHartCubicMetrePerSecond = 28;
+    constexpr uint16_t kHartGramPerCm3 = 91;
+    constexpr uint16_t kHartKgPerSecond = 73;
+    constexpr uint16_t kHartKgPerHour = 75;
+    struct Case {
+        UnitQuantity quantity;
+        double value;
+        uint16_t from;
+        uint16_t to;
+        int32_t status;
+        double expected;
+    };
+    const Case cases[] = {
+        {UnitQuantity::VolumeFlow, 3600.0, kHartCubicMetrePerHour, kHartCubicMetrePerSecond, kConversionOk, 1.0},
+        {UnitQuantity::Density, 1.0, kHartGramPerCm3, kHartKgPerM3, kConversionOk, 1000.0},
+        {UnitQuantity::MassFlow, 1.0, kHartKgPerSecond, kHartKgPerHour, kConversionOk, 3600.0},
+        {UnitQuantity::VolumeFlow, 5.0, kHartNotACode, kHartCubicMetrePerSecond, kConversionFromCodeUnknown, 5.0},
+        {UnitQuantity::VolumeFlow, 5.0, kHartCubicMetrePerSecond, kHartNotACode, kConversionToCodeUnknown, 5.0},
+        {UnitQuantity::VolumeFlow, 5.0, kHartBar, kHartCubicMetrePerSecond, kConversionFromNotOfQuantity, 5.0},
+        {UnitQuantity::VolumeFlow, 5.0, kHartCubicMetrePerSecond, kHartBar, kConversionToNotOfQuantity, 5.0},
+        {static_cast<UnitQuantity>(13), 5.0, kHartBar, kHartBar, kConversionUnknownQuantity, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.quantity));
+        const ConversionResult r = convertValue(c.quantity, kHart, c.value, c.from, c.to);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NEAR(r.value, c.expected, c.expected * 1e-6);  // rounded once to a float
+        EXPECT_EQ(std::string(conversionStatusText(r.status)).empty(), c.status == kConversionOk);
+    }
 }
 
 TEST(ValueApi, ComponentsByNameAndFormula) {

@@ -27,6 +27,44 @@ ORVOCALCS_API ConversionResult convertPressure(uint8_t communicationType, double
 ORVOCALCS_API ConversionResult convertTemperature(uint8_t communicationType, double value,
                                     uint16_t fromUnitCode, uint16_t toUnitCode) noexcept;
 
+// The quantities whose values convert between units.
+enum class UnitQuantity : uint8_t {
+    Pressure = 0,  // also pressure differences
+    Temperature = 1,
+    Density = 2,
+    MassFlow = 3,
+    VolumeFlow = 4,  // actual, normal and standard volumes alike
+    HeatTransferRate = 5,
+    Level = 6,
+    Diameter = 7,
+    Volume = 8,
+    Mass = 9,
+    Viscosity = 10,
+    CalorificValue = 11,
+    SpecificHeatCapacity = 12,
+};
+
+// Statuses of convertValue.
+inline constexpr int32_t kConversionOk = 0;
+inline constexpr int32_t kConversionFromCodeUnknown = 1;  // "from" is not in the protocol's table
+inline constexpr int32_t kConversionToCodeUnknown = 2;    // "to" is not in the protocol's table
+inline constexpr int32_t kConversionFromNotOfQuantity = 3;  // "from" is a unit of another quantity
+inline constexpr int32_t kConversionToNotOfQuantity = 4;    // "to" is a unit of another quantity
+inline constexpr int32_t kConversionUnknownQuantity = 5;    // quantity is none of UnitQuantity
+
+// value of the quantity from one protocol unit into another of the same
+// protocol, through the quantity's base unit, in single precision like the
+// conversions above (for pressure and temperature it gives the same bits as
+// convertPressure and convertTemperature). Temperatures convert as values,
+// not as differences. Gauge pressure codes convert as the plain unit: the
+// tables hold no atmospheric pressure. After a failure value is the input.
+ORVOCALCS_API ConversionResult convertValue(UnitQuantity quantity, uint8_t communicationType,
+                                            double value, uint16_t fromUnitCode,
+                                            uint16_t toUnitCode) noexcept;
+
+// "" for status 0, else what went wrong, in words.
+ORVOCALCS_API const char* conversionStatusText(int32_t status) noexcept;
+
 // A protocol unit code translated into the library's internal unit code.
 // status 0 found; 42 not in the protocol's table or an unknown
 // communication type (internalCode is then 0).

@@ -208,6 +208,35 @@ ORVOCALCS_API orvo_conversion_result orvo_convert_temperature(uint8_t communicat
                                                               uint16_t from_unit_code,
                                                               uint16_t to_unit_code);
 
+/* Any quantity: ORVO_QUANTITY_*; status ORVO_CONVERSION_* (0 success). */
+enum {
+    ORVO_QUANTITY_PRESSURE = 0,
+    ORVO_QUANTITY_TEMPERATURE = 1,
+    ORVO_QUANTITY_DENSITY = 2,
+    ORVO_QUANTITY_MASS_FLOW = 3,
+    ORVO_QUANTITY_VOLUME_FLOW = 4,
+    ORVO_QUANTITY_HEAT_TRANSFER_RATE = 5,
+    ORVO_QUANTITY_LEVEL = 6,
+    ORVO_QUANTITY_DIAMETER = 7,
+    ORVO_QUANTITY_VOLUME = 8,
+    ORVO_QUANTITY_MASS = 9,
+    ORVO_QUANTITY_VISCOSITY = 10,
+    ORVO_QUANTITY_CALORIFIC_VALUE = 11,
+    ORVO_QUANTITY_SPECIFIC_HEAT_CAPACITY = 12
+};
+enum {
+    ORVO_CONVERSION_OK = 0,
+    ORVO_CONVERSION_FROM_CODE_UNKNOWN = 1,
+    ORVO_CONVERSION_TO_CODE_UNKNOWN = 2,
+    ORVO_CONVERSION_FROM_NOT_OF_QUANTITY = 3,
+    ORVO_CONVERSION_TO_NOT_OF_QUANTITY = 4,
+    ORVO_CONVERSION_UNKNOWN_QUANTITY = 5
+};
+ORVOCALCS_API orvo_conversion_result orvo_convert_value(int quantity, uint8_t communication_type,
+                                                        double value, uint16_t from_unit_code,
+                                                        uint16_t to_unit_code);
+ORVOCALCS_API const char* orvo_conversion_status_text(int32_t status);
+
 /* status 0, or 42 for a code not in the protocol's table (internal_code 0). */
 typedef struct orvo_unit_code_result {
     uint16_t status;

@@ -15,6 +15,12 @@ namespace {
 using namespace OrvoCalcs;
 
 static_assert(ORVO_COMPONENT_COUNT == kComponentCount);
+static_assert(ORVO_QUANTITY_PRESSURE == static_cast<int>(UnitQuantity::Pressure) &&
+              ORVO_QUANTITY_VISCOSITY == static_cast<int>(UnitQuantity::Viscosity) &&
+              ORVO_QUANTITY_SPECIFIC_HEAT_CAPACITY == static_cast<int>(UnitQuantity::SpecificHeatCapacity));
+static_assert(ORVO_CONVERSION_FROM_CODE_UNKNOWN == kConversionFromCodeUnknown &&
+              ORVO_CONVERSION_TO_NOT_OF_QUANTITY == kConversionToNotOfQuantity &&
+              ORVO_CONVERSION_UNKNOWN_QUANTITY == kConversionUnknownQuantity);
 static_assert(ORVO_DENSITY_NONE == static_cast<int>(DensityKind::None) &&
               ORVO_DENSITY_MASS_KG_PER_M3 == static_cast<int>(DensityKind::MassKgPerM3) &&
               ORVO_DENSITY_MOLAR_MOL_PER_DM3 == static_cast<int>(DensityKind::MolarMolPerDm3));
@@ -133,6 +139,18 @@ orvo_conversion_result orvo_convert_temperature(uint8_t communicationType, doubl
     const ConversionResult r = convertTemperature(communicationType, value, from, to);
     return {r.status, r.value};
 }
+
+orvo_conversion_result orvo_convert_value(int quantity, uint8_t communicationType, double value,
+                                          uint16_t from, uint16_t to) {
+    if (quantity < ORVO_QUANTITY_PRESSURE || quantity > ORVO_QUANTITY_SPECIFIC_HEAT_CAPACITY) {
+        return {ORVO_CONVERSION_UNKNOWN_QUANTITY, value};
+    }
+    const ConversionResult r =
+        convertValue(static_cast<UnitQuantity>(quantity), communicationType, value, from, to);
+    return {r.status, r.value};
+}
+
+const char* orvo_conversion_status_text(int32_t status) { return conversionStatusText(status); }
 
 orvo_unit_code_result orvo_translate_unit_code(uint8_t communicationType, uint16_t unitCode) {
     const UnitCodeResult r = translateUnitCode(communicationType, unitCode);
