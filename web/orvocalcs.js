@@ -1,0 +1,362 @@
+// OrvoCalcs in JavaScript: the library compiled to WebAssembly
+// (module/orvocalcs_wasm.js and .wasm, built by scripts/web.sh) behind a
+// small interface. The numbers are the library's own: a Z computed here is
+// the native build's Z to the last bit.
+//
+//   import { loadOrvoCalcs } from './orvocalcs.js';
+//   const orvo = await loadOrvoCalcs();
+//
+//   orvo.models            [{id, model, title, density, inputs}]: the gas
+//                          models as the orvocalc tool offers them (ids
+//                          'sgerg88', 'aga8-gross1', 'aga8-gross2', 'nx19',
+//                          'aga8-detail'); inputs name what each takes besides
+//                          pressure and temperature
+//   orvo.components        [{index, name, formula}]: the 21 components
+//   orvo.unitSymbols(quantity, protocol)
+//                          [{symbol, name, unitCode}] of a quantity
+//                          ('pressure', 'temperature', 'density', ...) that
+//                          the protocol (0 HART, 1 PROFIBUS, 2 Fieldbus) has
+//   orvo.resolveUnit(quantity, unit, protocol)
+//                          {unitCode} or {error}: a symbol or a protocol code
+//   orvo.computeGas(modelId, request)
+//                          one state; request = {protocol, pressure: {value,
+//                          unit}, temperature: {value, unit},
+//                          referenceCondition, standardDensity: {value, unit},
+//                          calorificValue (MJ/m3), nitrogen, carbonDioxide,
+//                          hydrogen, carbonMonoxide (fractions of 1),
+//                          composition: {name or formula: fraction}}; only
+//                          what the model takes is read. Returns {ok,
+//                          problems, status, statusText, z, density,
+//                          densityKind, densityUnit, relativeDensity,
+//                          calorificValue}; problems lists inputs that could
+//                          not be read (then nothing was computed)
+//   orvo.zCurves(modelId, request, {pressures, pressureUnit, temperatures,
+//                temperatureUnit})
+//                          [{temperature, points: [{pressure, z, status}]}]
+//   orvo.zTable(modelId, request, {pressures, pressureUnit, temperatures,
+//               temperatureUnit})
+//                          the compressibility table of a configuration
+//                          (3 x 3, 4 x 3 or 9 x 7): {ok, problems, factors,
+//                          configuration (the record's keys), text}
+//   orvo.checkConfiguration(text)
+//                          the configuration (JSON in the tool's format) read
+//                          by the tool's reader and checked: {readErrors} when
+//                          it cannot be read, else {status, passed,
+//                          statusText, error, warning, findings,
+//                          derivedRanges, readBack, record}
+//   orvo.checkedConfiguration(text, report)
+//                          the configuration text with the check's results
+//                          written in (result codes, derived ranges, read-back
+//                          values)
+//   orvo.raw               the module itself: the value API one to one
+//                          (computeSgerg88, computeSgerg88Protocol, ...,
+//                          convertPressure, translateUnitCode, gasStatusText,
+//                          resultText, ...; see wasm/orvocalcs_wasm.cpp)
+//
+//   formatFloat(x), formatDouble(x), parseDecimal(text)   number helpers
+import createOrvoCalcsModule from './module/orvocalcs_wasm.js';
+
+export const PROTOCOLS = [
+  { code: 0, name: 'HART' },
+  { code: 1, name: 'PROFIBUS' },
+  { code: 2, name: 'Fieldbus' },
+];
+export const FIELDBUS = 2;
+
+// Reference states of the standard density and calorific value (combustion /
+// metering temperature, pressure), by referenceCondition.
+export const REFERENCE_CONDITIONS = [
+  '25 °C / 0 °C, 1.01325 bar',
+  '0 °C / 0 °C, 1.01325 bar',
+  '15 °C / 15 °C, 1.01325 bar',
+  '60 °F / 60 °F, 1.01592 bar',
+  '60 °F / 60 °F, 1.0156 bar',
+];
+
+// The table shapes a configuration takes: pressures x temperatures and the
+// gpd_gas_density_selection that goes with it.
+export const TABLE_SHAPES = [
+  { pressures: 9, temperatures: 7, selection: 3 },
+  { pressures: 4, temperatures: 3, selection: 2 },
+  { pressures: 3, temperatures: 3, selection: 1 },
+];
+const TABLE_SLOTS = { pressures: 9, temperatures: 7, factors: 63 };
+
+const DENSITY_UNITS = { mass: 'kg/m3', molar: 'mol/dm3', none: null };
+const DENSITY_KINDS = ['none', 'mass', 'molar'];
+
+// ---- Numbers ----------------------------------------------------------------
+
+// The shortest decimal that reads back as the double.
+export function formatDouble(value) {
+  return Object.is(value, -0) ? '0' : String(value);
+}
+
+// The shortest decimal that reads back as the single-precision value (of
+// equally short ones the nearest), as the tool prints the record's values.
+export function formatFloat(value) {
+  const x = Math.fround(value);
+  if (x === 0) return '0';
+  if (!Number.isFinite(x)) return String(x);
+  for (let digits = 1; digits <= 9; digits += 1) {
+    const nearest = x.toExponential(digits - 1);
+    if (Math.fround(Number(nearest)) === x) return String(Number(nearest));
+    // Just above a power of two the gap below is half the gap above: the
+    // one of this length that reads back lies on the other side of x.
+    const [mantissa, exponent] = nearest.split('e');
+    const negative = mantissa.startsWith('-');
+    const digitsOnly = BigInt(mantissa.replace(/[-.]/g, ''));
+    const magnitudeBelow = Math.abs(Number(nearest)) < Math.abs(x);
+    const neighbour = `${negative ? '-' : ''}${digitsOnly + (magnitudeBelow ? 1n : -1n)}e${Number(exponent) - (digits - 1)}`;
+    if (Math.fround(Number(neighbour)) === x) return String(Number(neighbour));
+  }
+  return String(x);
+}
+
+// A decimal number as the tool reads one: an optional sign, digits with an
+// optional fraction and exponent, finite. {value} or {problem}.
+export function parseDecimal(text) {
+  const trimmed = String(text).trim();
+  if (trimmed === '') return { problem: 'is empty' };
+  if (!/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(trimmed)) {
+    if (/^[+-]?0[xX]/.test(trimmed)) return { problem: 'is hexadecimal: numbers are written in decimal' };
+    if (/^[+-]?(inf|infinity|nan)$/i.test(trimmed)) return { problem: 'is not a finite number' };
+    return { problem: 'is not a number' };
+  }
+  const value = Number(trimmed);
+  if (!Number.isFinite(value)) return { problem: 'is beyond the range of a double' };
+  return { value: value === 0 ? 0 : value };
+}
+
+// ---- The library --------------------------------------------------------------
+
+export async function loadOrvoCalcs(moduleOptions = {}) {
+  return new OrvoCalcs(await createOrvoCalcsModule(moduleOptions));
+}
+
+export class OrvoCalcs {
+  constructor(raw) {
+    this.raw = raw;
+    this.models = raw.gasModels();
+    this.components = Array.from({ length: 21 }, (_, index) => ({
+      index,
+      name: raw.componentName(index),
+      formula: raw.componentFormula(index),
+    }));
+    this.quantities = raw.quantityNames();
+    this.allUnitSymbols = raw.unitSymbols();
+    this.configFields = raw.configFields();
+  }
+
+  model(modelId) {
+    const model = this.models.find((candidate) => candidate.id === modelId);
+    if (!model) throw new Error(`'${modelId}' is not a model (${this.models.map((m) => m.id).join(', ')})`);
+    return model;
+  }
+
+  // The symbols of a quantity that have a code in the protocol, one per
+  // unit (aliases such as °C for degC left out).
+  unitSymbols(quantity, protocol = FIELDBUS) {
+    const seen = new Set();
+    const list = [];
+    for (const unit of this.allUnitSymbols) {
+      const unitCode = unit.codes[protocol];
+      if (unit.quantity !== quantity || unitCode === null || unitCode === undefined || seen.has(unitCode)) continue;
+      seen.add(unitCode);
+      list.push({ symbol: unit.symbol, name: unit.name, unitCode });
+    }
+    return list;
+  }
+
+  resolveUnit(quantity, unit, protocol = FIELDBUS) {
+    return this.raw.resolveUnit(quantity, String(unit), protocol);
+  }
+
+  unitLabel(quantity, protocol, unitCode) {
+    return this.raw.unitLabel(quantity, protocol, unitCode);
+  }
+
+  gasStatusText(modelId, status) {
+    return this.raw.gasStatusText(this.model(modelId).model, status);
+  }
+
+  // ---- Gas calculations ----
+
+  computeGas(modelId, request) {
+    const model = this.model(modelId);
+    const problems = [];
+    const protocol = request.protocol ?? FIELDBUS;
+    const takes = (input) => model.inputs.includes(input);
+    const fraction = (name, label) => {
+      const value = request[name] ?? 0;
+      if (typeof value !== 'number' || !Number.isFinite(value)) problems.push(`${label}: not a finite number`);
+      return value;
+    };
+    const withUnit = (name, quantity, label) => {
+      const given = request[name];
+      if (!given || typeof given.value !== 'number' || !Number.isFinite(given.value)) {
+        problems.push(`${label}: not a finite number`);
+        return { value: 0, unitCode: 0 };
+      }
+      const unit = this.resolveUnit(quantity, given.unit, protocol);
+      if (unit.error !== undefined) problems.push(`${label}: ${unit.error}`);
+      return { value: given.value, unitCode: unit.unitCode ?? 0 };
+    };
+
+    const pressure = withUnit('pressure', 'pressure', 'pressure');
+    const temperature = withUnit('temperature', 'temperature', 'temperature');
+    const input = { communicationType: protocol, pressure, temperature };
+    if (takes('standardDensity')) {
+      input.referenceCondition = request.referenceCondition ?? 0;
+      if (!Number.isInteger(input.referenceCondition) || input.referenceCondition < 0 || input.referenceCondition > 4) {
+        problems.push('reference condition: not 0 to 4');
+      }
+      input.standardDensity = withUnit('standardDensity', 'density', 'standard density');
+    }
+    if (takes('calorificValue')) input.calorificValueMJPerM3 = fraction('calorificValue', 'calorific value');
+    for (const [name, label] of [
+      ['nitrogen', 'nitrogen'],
+      ['carbonDioxide', 'carbon dioxide'],
+      ['hydrogen', 'hydrogen'],
+      ['carbonMonoxide', 'carbon monoxide'],
+    ]) {
+      if (takes(name)) input[name] = fraction(name, label);
+    }
+    if (takes('composition')) input.composition = this.#composition(request.composition ?? {}, problems);
+    if (problems.length > 0) return { ok: false, problems };
+
+    const call = {
+      sgerg88: 'computeSgerg88Protocol',
+      'aga8-gross1': 'computeAga8GrossMethod1Protocol',
+      'aga8-gross2': 'computeAga8GrossMethod2Protocol',
+      nx19: 'computeAgaNx19Protocol',
+      'aga8-detail': 'computeAga8DetailProtocol',
+    }[model.id];
+    const r = this.raw[call](input);
+    const densityKind = DENSITY_KINDS[r.densityKind];
+    return {
+      ok: r.status === 0,
+      problems: [],
+      status: r.status,
+      statusText: r.status === 0 ? '' : this.raw.gasStatusText(model.model, r.status) || `status ${r.status}`,
+      z: r.compressibilityFactor,
+      density: densityKind === 'none' ? null : r.density,
+      densityKind,
+      densityUnit: DENSITY_UNITS[densityKind],
+      relativeDensity: r.relativeDensity,
+      calorificValue: r.calorificValue,
+    };
+  }
+
+  #composition(given, problems) {
+    const fractions = new Array(21).fill(0);
+    const seen = new Set();
+    for (const [name, value] of Object.entries(given)) {
+      const index = this.raw.findComponent(name);
+      if (index < 0) {
+        problems.push(`composition: '${name}' is not a component`);
+        continue;
+      }
+      if (seen.has(index)) problems.push(`composition: ${this.components[index].name} is given twice`);
+      seen.add(index);
+      if (typeof value !== 'number' || !Number.isFinite(value)) {
+        problems.push(`composition: ${this.components[index].name} is not a finite number`);
+      }
+      fractions[index] = value;
+    }
+    return fractions;
+  }
+
+  // Z over the pressures for each temperature; a point whose calculation
+  // fails keeps its status and no Z.
+  zCurves(modelId, request, grid) {
+    return grid.temperatures.map((temperature) => ({
+      temperature,
+      points: grid.pressures.map((pressure) => {
+        const r = this.computeGas(modelId, {
+          ...request,
+          pressure: { value: pressure, unit: grid.pressureUnit },
+          temperature: { value: temperature, unit: grid.temperatureUnit },
+        });
+        if (!r.ok && r.problems.length > 0) throw new Error(r.problems.join('; '));
+        return { pressure, z: r.ok ? r.z : null, status: r.status };
+      }),
+    }));
+  }
+
+  // The compressibility table of a configuration, row by row per pressure;
+  // each factor as the single-precision value the record holds.
+  zTable(modelId, request, grid) {
+    const shape = TABLE_SHAPES.find(
+      (s) => s.pressures === grid.pressures.length && s.temperatures === grid.temperatures.length,
+    );
+    if (!shape) {
+      return {
+        ok: false,
+        problems: [
+          `a compressibility table has 3 pressures x 3 temperatures, 4 x 3 or 9 x 7; given ${grid.pressures.length} x ${grid.temperatures.length}`,
+        ],
+      };
+    }
+    const factors = [];
+    for (const pressure of grid.pressures) {
+      for (const temperature of grid.temperatures) {
+        const r = this.computeGas(modelId, {
+          ...request,
+          pressure: { value: pressure, unit: grid.pressureUnit },
+          temperature: { value: temperature, unit: grid.temperatureUnit },
+        });
+        if (r.problems.length > 0) return { ok: false, problems: r.problems };
+        if (!r.ok) {
+          return {
+            ok: false,
+            problems: [
+              `status ${r.status} at ${formatDouble(pressure)} ${grid.pressureUnit}, ${formatDouble(temperature)} ${grid.temperatureUnit}: ${r.statusText}`,
+            ],
+          };
+        }
+        factors.push(Math.fround(r.z));
+      }
+    }
+    const pad = (values, slots) =>
+      Array.from({ length: slots }, (_, i) => (i < values.length ? Math.fround(values[i]) : 0));
+    const unitOf = (unit) => (/^\d+$/.test(String(unit)) ? Number(unit) : String(unit));
+    const configuration = {
+      gpd_static_pressure_unit: unitOf(grid.pressureUnit),
+      gpd_temperature_unit: unitOf(grid.temperatureUnit),
+      gpd_gas_density_selection: shape.selection,
+      gpd_spline_gas_static_pressure_table_values: pad(grid.pressures, TABLE_SLOTS.pressures),
+      gpd_spline_gas_temperature_table_values: pad(grid.temperatures, TABLE_SLOTS.temperatures),
+      gpd_spline_gas_compr_factor_table_values: pad(factors, TABLE_SLOTS.factors),
+    };
+    // One key per line, each table on one line: ready to paste into a
+    // configuration file.
+    const json = (value) =>
+      Array.isArray(value) ? `[${value.map(formatFloat).join(', ')}]` : JSON.stringify(value);
+    const text = `{\n${Object.entries(configuration)
+      .map(([key, value]) => `  ${JSON.stringify(key)}: ${json(value)}`)
+      .join(',\n')}\n}\n`;
+    return { ok: true, problems: [], shape, factors, configuration, text };
+  }
+
+  // ---- The configuration check ----
+
+  checkConfiguration(text) {
+    return this.raw.checkConfigurationText(String(text));
+  }
+
+  // The configuration with what the check computed: the result codes, and
+  // each derived range and read-back value that the check derived. Keys keep
+  // their order; new ones come last.
+  checkedConfiguration(text, report) {
+    const document = JSON.parse(text);
+    document.gpd_configuration_result = report.configurationResult;
+    document.gpd_warning_result = report.warningResult;
+    for (const values of [report.derivedRanges, report.readBack]) {
+      for (const [field, value] of Object.entries(values)) {
+        if (value.derived) document[field] = Number(formatFloat(value.value));
+      }
+    }
+    return `${JSON.stringify(document, null, 2)}\n`;
+  }
+}

@@ -1,0 +1,280 @@
+// The golden cases of tests/golden_results_test.cpp through the WebAssembly
+// module: every gas calculation and unit conversion of the golden file,
+// computed with the value API in the module and compared with the native
+// results in tests/data/golden_results.txt, status by status and bit by bit.
+//
+// The gases and units come from the C++ test's own tables (read from its
+// source), and the calls of each grid are checked against the source, so
+// that a change of the C++ grid shows here as a failure rather than as
+// quietly different cases.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { before, describe, test } from 'node:test';
+
+import { readTable } from './support/cpp_tables.mjs';
+import { doubleBits, loadLibrary, repoRoot } from './support/library.mjs';
+
+const source = fs.readFileSync(path.join(repoRoot, 'tests', 'golden_results_test.cpp'), 'utf8');
+const goldenLines = fs
+  .readFileSync(path.join(repoRoot, 'tests', 'data', 'golden_results.txt'), 'utf8')
+  .split('\n')
+  .filter((line) => line.length > 0);
+
+const detailGases = readTable(source, 'kDetailGases');
+const grossGases = readTable(source, 'kGrossGases');
+const sgergGases = readTable(source, 'kSgergGases');
+const protocolUnits = readTable(source, 'kProtocolUnits');
+
+// Kinds of lines the module does not compute: the steam tables and the
+// operating density are internal functions, and the configuration lines
+// read the record the facade's checkConfig leaves behind.
+const NOT_VALUE_API = new Set(['iapws', 'density', 'config']);
+
+function normalise(text) {
+  return text.replace(/\s+/g, ' ').replace(/\( /g, '(').replace(/ \)/g, ')');
+}
+
+function functionBody(name) {
+  const start = source.indexOf(`void ${name}(`);
+  assert.notEqual(start, -1, `${name} not found in the C++ test`);
+  let depth = 0;
+  for (let i = source.indexOf('{', start); i < source.length; i += 1) {
+    if (source[i] === '{') depth += 1;
+    if (source[i] === '}' && --depth === 0) return normalise(source.slice(start, i + 1));
+  }
+  throw new Error(`${name}: unbalanced braces`);
+}
+
+const twentyOne = Array.from({ length: 21 }, (_, i) => `x[${i}]`).join(', ');
+
+// What each grid of the C++ test calls, as its source writes it; the
+// calculations below are the value API's counterparts of these calls.
+const GRID_CALLS = {
+  sgergGrid: ['kSgergGases', 'gerg88Calc(p, t, g.reference, g.standardDensity, g.calorificValue, g.co2, g.h2)'],
+  detailGrid: ['kDetailGases', `aga3Calc(p, t, ${twentyOne})`],
+  grossGrid: [
+    'kGrossGases',
+    'aga8GrossMethod1Calc(p, t, g.reference, g.calorificValue, g.standardDensity, g.co2, g.h2, g.co)',
+    'aga8GrossMethod2Calc(p, t, g.reference, g.standardDensity, g.n2, g.co2, g.h2, g.co)',
+  ],
+  nx19Grid: ['kGrossGases', 'agaNx19Calc(p, t, g.reference, g.standardDensity, g.n2, g.co2)'],
+  protocolGrid: [
+    'const double* x = kDetailGases[1].x;',
+    'for (uint8_t reference : {uint8_t{0}, uint8_t{4}})',
+    'const double p = u.pressureValue;',
+    'const double t = u.temperatureValue;',
+    'gerg88Calc(c, p, u.pressure, t, u.temperature, reference, 0.8, u.density, 40.0, 0, 0.01, 0.0)',
+    `aga3Calc(c, p, u.pressure, t, u.temperature, ${twentyOne})`,
+    'aga8GrossMethod1Calc(c, p, u.pressure, t, u.temperature, reference, 40.0, 0, 0.8, u.density, 0.01, 0.0, 0.0)',
+    'aga8GrossMethod2Calc(c, p, u.pressure, t, u.temperature, reference, 0.8, u.density, 0.03, 0.01, 0.0, 0.0)',
+    'agaNx19Calc(c, p, u.pressure, t, u.temperature, reference, 0.8, u.density, 0.03, 0.01)',
+  ],
+  conversionGrid: [
+    'pressureConvertion(0, 1.5, c, 12)',
+    'pressureConvertion(0, 1.5, 12, c)',
+    'temperatureConvertion(0, 21.5, c, 32)',
+    'temperatureConvertion(0, 21.5, 32, c)',
+  ],
+};
+
+function number(text) {
+  if (text === 'nan' || text === '-nan') return NaN;
+  if (text === 'inf') return Infinity;
+  if (text === '-inf') return -Infinity;
+  const value = Number(text);
+  assert.ok(!Number.isNaN(value), `'${text}' is no number`);
+  return value;
+}
+
+// `kind [name] key=value ... : status [bits...]`
+function parseLine(line) {
+  const match = /^(\S+)((?: \S+)*?) : (-?\d+)((?: [0-9a-f]+)*)$/.exec(line);
+  assert.ok(match, `cannot read the golden line '${line}'`);
+  const keys = {};
+  for (const token of match[2].trim().split(' ').filter(Boolean)) {
+    const equals = token.indexOf('=');
+    if (equals < 0) keys.name = token;
+    else keys[token.slice(0, equals)] = token.slice(equals + 1);
+  }
+  return { kind: match[1], keys, status: Number(match[3]), bits: match[4].trim().split(' ').filter(Boolean) };
+}
+
+const pv = (value, unitCode) => ({ value, unitCode });
+
+// The value API call of a golden line: {result} for a gas model, {conversion}
+// for a unit conversion.
+function compute(raw, { kind, keys }) {
+  const p = keys.p === undefined ? undefined : number(keys.p);
+  const t = keys.t === undefined ? undefined : number(keys.t);
+  const gas = (table) => {
+    const g = table[Number(keys.gas)];
+    assert.ok(g, `gas ${keys.gas} is not in the C++ table`);
+    return g;
+  };
+  const units = () => {
+    const u = protocolUnits[Number(keys.units)];
+    assert.ok(u, `units ${keys.units} is not in the C++ table`);
+    return { u, c: u.communication, ref: Number(keys.ref) };
+  };
+  switch (kind) {
+    case 'sgerg': {
+      const g = gas(sgergGases);
+      return {
+        result: raw.computeSgerg88({
+          pressureBar: p, temperatureCelsius: t, referenceCondition: g.reference,
+          standardDensityKgPerM3: g.standardDensity, calorificValueMJPerM3: g.calorificValue,
+          carbonDioxide: g.co2, hydrogen: g.h2,
+        }),
+      };
+    }
+    case 'aga3': {
+      const named = detailGases.find((candidate) => candidate.name === keys.name);
+      assert.ok(named, `detail gas '${keys.name}' is not in the C++ table`);
+      return { result: raw.computeAga8Detail({ pressureMPa: p, temperatureK: t, composition: named.x }) };
+    }
+    case 'gross1': {
+      const g = gas(grossGases);
+      return {
+        result: raw.computeAga8GrossMethod1({
+          pressureMPa: p, temperatureK: t, referenceCondition: g.reference, calorificValueMJPerM3: g.calorificValue,
+          standardDensityKgPerM3: g.standardDensity, carbonDioxide: g.co2, hydrogen: g.h2, carbonMonoxide: g.co,
+        }),
+      };
+    }
+    case 'gross2': {
+      const g = gas(grossGases);
+      return {
+        result: raw.computeAga8GrossMethod2({
+          pressureMPa: p, temperatureK: t, referenceCondition: g.reference, standardDensityKgPerM3: g.standardDensity,
+          nitrogen: g.n2, carbonDioxide: g.co2, hydrogen: g.h2, carbonMonoxide: g.co,
+        }),
+      };
+    }
+    case 'nx19': {
+      const g = gas(grossGases);
+      return {
+        result: raw.computeAgaNx19({
+          pressureBar: p, temperatureK: t, referenceCondition: g.reference, standardDensityKgPerM3: g.standardDensity,
+          nitrogen: g.n2, carbonDioxide: g.co2,
+        }),
+      };
+    }
+    case 'p-sgerg': {
+      const { u, c, ref } = units();
+      return {
+        result: raw.computeSgerg88Protocol({
+          communicationType: c, pressure: pv(u.pressureValue, u.pressure), temperature: pv(u.temperatureValue, u.temperature),
+          referenceCondition: ref, standardDensity: pv(0.8, u.density), calorificValueMJPerM3: 40.0,
+          carbonDioxide: 0.01, hydrogen: 0.0,
+        }),
+      };
+    }
+    case 'p-aga3': {
+      const { u, c } = units();
+      return {
+        result: raw.computeAga8DetailProtocol({
+          communicationType: c, pressure: pv(u.pressureValue, u.pressure), temperature: pv(u.temperatureValue, u.temperature),
+          composition: detailGases[1].x,
+        }),
+      };
+    }
+    case 'p-gross1': {
+      const { u, c, ref } = units();
+      return {
+        result: raw.computeAga8GrossMethod1Protocol({
+          communicationType: c, pressure: pv(u.pressureValue, u.pressure), temperature: pv(u.temperatureValue, u.temperature),
+          referenceCondition: ref, calorificValueMJPerM3: 40.0, standardDensity: pv(0.8, u.density),
+          carbonDioxide: 0.01, hydrogen: 0.0, carbonMonoxide: 0.0,
+        }),
+      };
+    }
+    case 'p-gross2': {
+      const { u, c, ref } = units();
+      return {
+        result: raw.computeAga8GrossMethod2Protocol({
+          communicationType: c, pressure: pv(u.pressureValue, u.pressure), temperature: pv(u.temperatureValue, u.temperature),
+          referenceCondition: ref, standardDensity: pv(0.8, u.density), nitrogen: 0.03, carbonDioxide: 0.01,
+          hydrogen: 0.0, carbonMonoxide: 0.0,
+        }),
+      };
+    }
+    case 'p-nx19': {
+      const { u, c, ref } = units();
+      return {
+        result: raw.computeAgaNx19Protocol({
+          communicationType: c, pressure: pv(u.pressureValue, u.pressure), temperature: pv(u.temperatureValue, u.temperature),
+          referenceCondition: ref, standardDensity: pv(0.8, u.density), nitrogen: 0.03, carbonDioxide: 0.01,
+        }),
+      };
+    }
+    case 'pconv':
+    case 'tconv': {
+      const convert = kind === 'pconv' ? raw.convertPressure : raw.convertTemperature;
+      const [value, fixed] = kind === 'pconv' ? [1.5, 12] : [21.5, 32];
+      const code = Number(keys.from ?? keys.to);
+      const [from, to] = keys.from !== undefined ? [code, fixed] : [fixed, code];
+      return { conversion: convert(0, value, from, to) };
+    }
+    default:
+      return null;
+  }
+}
+
+describe('golden cases in the WebAssembly module', () => {
+  let raw;
+  before(async () => {
+    raw = (await loadLibrary()).raw;
+  });
+
+  test('the C++ grids call what this test computes', () => {
+    for (const [grid, fragments] of Object.entries(GRID_CALLS)) {
+      const body = functionBody(grid);
+      for (const fragment of fragments) {
+        assert.ok(body.includes(normalise(fragment)), `${grid} no longer contains: ${fragment}`);
+      }
+    }
+    assert.equal(detailGases[1].name, 'twelve');
+  });
+
+  test('every gas calculation and conversion gives the native status and bits', () => {
+    const mismatches = [];
+    const counts = {};
+    // NX-19 computes no density: the value API says so, and the facade's
+    // density getter keeps what the calculation before it stored (every other
+    // model stores its density, whatever its status). The golden file's
+    // density after NX-19 is that earlier one, which the module must give
+    // too, from the earlier line's calculation.
+    let facadeDensity = doubleBits(0);
+    for (const line of goldenLines) {
+      const golden = parseLine(line);
+      if (NOT_VALUE_API.has(golden.kind)) continue;
+      const computed = compute(raw, golden);
+      assert.ok(computed, `a golden line of a kind this test does not know: '${line}'`);
+      counts[golden.kind] = (counts[golden.kind] ?? 0) + 1;
+      let actual;
+      if (computed.conversion) {
+        const c = computed.conversion;
+        actual = c.status === 0 ? `${c.status} ${doubleBits(c.value)}` : `${c.status}`;
+      } else {
+        const r = computed.result;
+        const nx19 = golden.kind === 'nx19' || golden.kind === 'p-nx19';
+        if (r.status !== 0) {
+          actual = `${r.status}`;
+        } else if (nx19) {
+          assert.equal(r.densityKind, 0, `${line}: NX-19 reports a density`);
+          actual = `0 ${doubleBits(r.compressibilityFactor)} ${golden.bits[1] === facadeDensity ? golden.bits[1] : 'not the earlier density'}`;
+        } else {
+          actual = `0 ${doubleBits(r.compressibilityFactor)} ${doubleBits(r.density)}`;
+        }
+        if (!nx19) facadeDensity = doubleBits(r.density);
+      }
+      const expected = [golden.status, ...golden.bits].join(' ');
+      if (actual !== expected) mismatches.push(`${line}\n     module: ${actual}`);
+    }
+    const total = Object.values(counts).reduce((a, b) => a + b, 0);
+    console.log(`golden cases through the module: ${total} (${Object.entries(counts).map(([k, n]) => `${k} ${n}`).join(', ')})`);
+    assert.ok(counts.sgerg > 0 && counts.aga3 > 0 && counts['p-nx19'] > 0 && counts.pconv > 0, 'grid kinds missing');
+    assert.deepEqual(mismatches.slice(0, 20), [], `${mismatches.length} golden cases differ`);
+  });
+});
