@@ -4,10 +4,8 @@
 
 namespace OrvoCalcs::cli {
 
-// `gas MODEL ...`: Z and density at one state.
-// `ztable MODEL ...`: the compressibility factor table of a configuration.
-// Each command sets exitCode when it runs.
+// `gas MODEL ...`: Z and density at one state, or at every state of a CSV
+// file. Sets exitCode when it runs.
 void addGasCommand(CLI::App& app, int& exitCode);
-void addZTableCommand(CLI::App& app, int& exitCode);
 
 }  // namespace OrvoCalcs::cli

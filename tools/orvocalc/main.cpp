@@ -13,14 +13,39 @@
 #include "orvocalc/command_support.hpp"
 #include "orvocalc/convert_command.hpp"
 #include "orvocalc/gas_command.hpp"
+#include "orvocalc/model_subcommands.hpp"
 #include "orvocalc/units_command.hpp"
+#include "orvocalc/ztable_command.hpp"
 
 #ifndef ORVOCALC_VERSION
 #define ORVOCALC_VERSION "unknown"
 #endif
 
+namespace {
+
+// `gas WORD ...` and `ztable WORD ...` with a WORD that names no model: the
+// options that follow belong to no command, and the parser would complain
+// about them instead of the word. Said first, with the nearest model.
+bool reportUnknownModel(int argc, char** argv) {
+    using namespace OrvoCalcs::cli;
+    if (argc < 3) return false;
+    const std::string command = argv[1];
+    const std::string word = argv[2];
+    if ((command != "gas" && command != "ztable") || word.empty() || word[0] == '-' ||
+        findGasModel(word) != nullptr) {
+        return false;
+    }
+    std::cerr << "orvocalc: " << command << ": " << unknownModelMessage(word) << '\n';
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace OrvoCalcs::cli;
+    if (reportUnknownModel(argc, argv)) {
+        return kExitBadInput;
+    }
 
     CLI::App app{"Gas compressibility, unit conversions and configuration checks of the OrvoCalcs "
                  "library.\nResults go to stdout, messages to stderr. Exit status: 0 success, 1 a "

@@ -104,7 +104,7 @@ std::optional<uint16_t> protocolCodeFor(uint8_t communicationType, uint16_t inte
 }
 
 UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text,
-                           uint8_t communicationType) {
+                           uint8_t communicationType, GaugeUse gaugeUse) {
     if (const std::optional<unsigned> code = parseCode(text)) {
         return {static_cast<uint16_t>(*code), {}};
     }
@@ -113,9 +113,27 @@ UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_vie
     std::string error("'");
     error.append(text).append("' ");
     for (const Quantity quantity : quantities) {
-        const UnitSymbol* unit = findUnitSymbol(quantity, text);
+        PressureSpelling spelling;
+        if (quantity == Quantity::kPressure) {
+            spelling = findPressureSpelling(text);
+        } else {
+            spelling.unit = findUnitSymbol(quantity, text);
+        }
+        const UnitSymbol* unit = spelling.unit;
         if (unit == nullptr) {
             continue;
+        }
+        const bool gaugeWithoutCode = spelling.reference == PressureReference::Gauge &&
+                                      findUnitSymbol(Quantity::kPressure, text) == nullptr;
+        if (gaugeWithoutCode && gaugeUse == GaugeUse::CodesOnly) {
+            error.append("is a gauge pressure, and the protocols have no gauge code for ")
+                .append(unit->symbol)
+                .append(": give the absolute pressure (")
+                .append(unit->symbol)
+                .append(" or ")
+                .append(unit->symbol)
+                .append("a)");
+            return {std::nullopt, error};
         }
         if (communicationType >= kCommunicationTypeCount) {
             error.append("needs communication type 0 (HART), 1 (PROFIBUS) or 2 (Fieldbus), not ");
@@ -127,7 +145,7 @@ UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_vie
             error.append("has no ").append(communicationTypeName(communicationType)).append(" unit code");
             return {std::nullopt, error};
         }
-        return {code, {}};
+        return {code, {}, spelling.reference};
     }
     error.append("is not a ").append(quantityList(quantities)).append(" unit");
     if (!quantities.empty()) {

@@ -34,12 +34,29 @@ std::optional<uint16_t> protocolCodeFor(uint8_t communicationType, uint16_t inte
 struct UnitResolution {
     std::optional<uint16_t> protocolCode;  // set on success
     std::string error;                     // why not, on failure
+    PressureReference reference = PressureReference::Unstated;  // of a pressure spelling
 };
 
-// A unit given as a symbol of one of the quantities, or as a protocol code in
-// decimal digits, which is taken as it stands.
+// What a gauge pressure spelling may stand for.
+enum class GaugeUse : uint8_t {
+    // Only a code that the protocol holds as gauge (psig) is taken; barg and
+    // the like are refused, for the protocols hold no gauge code for them.
+    CodesOnly,
+    // Any gauge spelling is taken as the plain unit and reported in
+    // `reference`, for a caller that adds the atmospheric pressure or says
+    // that it does not.
+    Flagged,
+};
+
+// A unit given as a symbol of one of the quantities (for pressure any
+// spelling of findPressureSpelling), or as a protocol code in decimal
+// digits, which is taken as it stands.
 UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text,
-                           uint8_t communicationType);
+                           uint8_t communicationType, GaugeUse gaugeUse);
+inline UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text,
+                                  uint8_t communicationType) {
+    return resolveUnit(quantities, text, communicationType, GaugeUse::CodesOnly);
+}
 
 // The symbol of a protocol unit code for printing: the tool's symbol when it
 // has one for the quantity, else "unit code N".

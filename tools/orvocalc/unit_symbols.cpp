@@ -332,6 +332,53 @@ const UnitSymbol* findUnitSymbol(Quantity quantity, std::string_view symbol) {
     return found;
 }
 
+namespace {
+
+struct ReferenceSuffix {
+    std::string_view suffix;
+    PressureReference reference;
+};
+
+// Longest first, so that "(abs)" is not read as a symbol ending in "(ab" + "s".
+constexpr std::array<ReferenceSuffix, 5> kReferenceSuffixes{{
+    {"(abs)", PressureReference::Absolute},
+    {"(a)", PressureReference::Absolute},
+    {"(g)", PressureReference::Gauge},
+    {"a", PressureReference::Absolute},
+    {"g", PressureReference::Gauge},
+}};
+
+// The codes whose symbol states the reference.
+constexpr uint16_t kPsiaCode = 142;
+constexpr uint16_t kPsigCode = 143;
+
+PressureReference referenceOfCode(uint16_t internalCode) {
+    if (internalCode == kPsiaCode) return PressureReference::Absolute;
+    if (internalCode == kPsigCode) return PressureReference::Gauge;
+    return PressureReference::Unstated;
+}
+
+}  // namespace
+
+PressureSpelling findPressureSpelling(std::string_view text) {
+    if (const UnitSymbol* unit = findUnitSymbol(Quantity::kPressure, text)) {
+        return {unit, referenceOfCode(unit->internalCode)};
+    }
+    for (const ReferenceSuffix& suffix : kReferenceSuffixes) {
+        if (text.size() <= suffix.suffix.size() ||
+            !equalIgnoringCase(text.substr(text.size() - suffix.suffix.size()), suffix.suffix)) {
+            continue;
+        }
+        const UnitSymbol* unit =
+            findUnitSymbol(Quantity::kPressure, text.substr(0, text.size() - suffix.suffix.size()));
+        // A symbol that states its own reference takes no second one (psiag).
+        if (unit != nullptr && referenceOfCode(unit->internalCode) == PressureReference::Unstated) {
+            return {unit, suffix.reference};
+        }
+    }
+    return {};
+}
+
 const UnitSymbol* findUnitByInternalCode(Quantity quantity, uint16_t internalCode) {
     for (const UnitSymbol& unit : kUnitSymbols) {
         if (unit.quantity == quantity && unit.internalCode == internalCode) {

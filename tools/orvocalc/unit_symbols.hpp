@@ -44,6 +44,21 @@ std::optional<Quantity> quantityFromName(std::string_view name);
 // symbol allows it (bar, BAR) and no other unit matches; null for none.
 const UnitSymbol* findUnitSymbol(Quantity quantity, std::string_view symbol);
 
+// What a pressure unit as written says of its zero.
+enum class PressureReference : uint8_t { Unstated, Absolute, Gauge };
+
+struct PressureSpelling {
+    const UnitSymbol* unit = nullptr;  // null: no pressure unit
+    PressureReference reference = PressureReference::Unstated;
+};
+
+// A pressure unit as engineers write it: a symbol (psia and psig carry their
+// reference in the symbol itself), or a symbol followed by an absolute
+// suffix, "a", "(a)" or "(abs)" (bara, bar(a), kPa(a)), or by a gauge
+// suffix, "g" or "(g)" (barg, mbarg, kPa(g)). The suffix is matched in any
+// case; the symbol as findUnitSymbol matches it.
+PressureSpelling findPressureSpelling(std::string_view text);
+
 // The first symbol of the quantity for an internal code, or null.
 const UnitSymbol* findUnitByInternalCode(Quantity quantity, uint16_t internalCode);
 

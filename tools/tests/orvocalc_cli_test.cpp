@@ -189,7 +189,7 @@ TEST(GasCommand, UnusableInputExitsTwoWithAMessageOnStderrOnly) {
          "--pressure: 'sixty' is not a number"},
         {sgerg({"--pressure", "nan", "bar", "--temperature", "10", "degC"}, gas),
          "--pressure: 'nan' is not a finite number"},
-        {sgerg(state, {"--calorific-value", "40"}), "--standard-density is required"},
+        {sgerg(state, {"--calorific-value", "40"}), "--standard-density or --relative-density is required"},
         {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--n2", "0.1"}),
          "--n2"},
         {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--reference-condition",
@@ -200,7 +200,7 @@ TEST(GasCommand, UnusableInputExitsTwoWithAMessageOnStderrOnly) {
         {detail("methane=0.9,butane=0.1"), "--composition: 'butane' is not a component"},
         {detail("methane=0.9,CH4=0.1"), "--composition: methane is given twice"},
         {detail("methane"), "--composition: 'methane' is not NAME=FRACTION"},
-        {{"gas", "gerg2008"}, "gerg2008"},
+        {{"gas", "gerg2088"}, "gas: 'gerg2088' is not a model"},
     };
     for (const Case& c : cases) {
         const ToolRun run = orvocalc(c.args);
