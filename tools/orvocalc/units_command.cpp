@@ -4,10 +4,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "orvocalc/command_support.hpp"
+#include "orvocalc/output_file.hpp"
 #include "orvocalc/protocol_codes.hpp"
 #include "orvocalc/unit_symbols.hpp"
 
@@ -32,7 +34,13 @@ std::string codeText(uint8_t communicationType, uint16_t internalCode) {
     return code ? std::to_string(*code) : "-";
 }
 
-int runUnits(const std::string& quantityText) {
+struct UnitsText {
+    std::string quantity;
+    std::string output;
+};
+
+int runUnits(const UnitsText& text) {
+    const std::string& quantityText = text.quantity;
     std::optional<Quantity> only;
     if (!quantityText.empty()) {
         only = quantityFromName(quantityText);
@@ -45,17 +53,26 @@ int runUnits(const std::string& quantityText) {
             throw InputError("QUANTITY: '" + quantityText + "' is not one of " + names);
         }
     }
-    std::cout << padded("quantity", 20) << padded("symbol", 14) << std::setw(6) << "HART" << std::setw(10)
+    std::ostringstream out;
+    out << padded("quantity", 20) << padded("symbol", 14) << std::setw(6) << "HART" << std::setw(10)
               << "PROFIBUS" << std::setw(10) << "Fieldbus" << "  unit\n";
     for (const UnitSymbol& unit : unitSymbols()) {
         if (only && unit.quantity != *only) {
             continue;
         }
-        std::cout << padded(quantityName(unit.quantity), 20) << padded(unit.symbol, 14) << std::setw(6)
+        out << padded(quantityName(unit.quantity), 20) << padded(std::string(unit.symbol) + (unit.anyCase ? "*" : ""), 14) << std::setw(6)
                   << codeText(kHart, unit.internalCode)
                   << std::setw(10) << codeText(kProfibus, unit.internalCode) << std::setw(10)
                   << codeText(kFieldbus, unit.internalCode) << "  " << unit.name << '\n';
     }
+    if (!only || *only == Quantity::kPressure) {
+        out << "\nPressure symbols also take an absolute suffix (bara, bar(a), kPa(abs)) or a gauge suffix\n"
+               "(barg, mbarg, kPa(g)); the models take absolute pressures, so a gauge pressure of a gas\n"
+               "state needs --atmospheric-pressure. psig is the one gauge unit with a protocol code.\n";
+    }
+    out << "\nSymbols marked * match in any case (BAR, Kg/m3); the others only as shown, because another\n"
+           "case names another unit (mbar and Mbar, mPa and MPa, Nm3 and nm3).\n";
+    writeOutput(text.output, out.str());
     return kExitSuccess;
 }
 
@@ -63,11 +80,12 @@ int runUnits(const std::string& quantityText) {
 
 void addUnitsCommand(CLI::App& app, int& exitCode) {
     CLI::App* units = app.add_subcommand("units", "The unit symbols and their protocol unit codes");
-    auto quantity = std::make_shared<std::string>();
-    units->add_option("quantity", *quantity,
+    auto text = std::make_shared<UnitsText>();
+    units->add_option("quantity", text->quantity,
                       "pressure, temperature, density, mass-flow, volume-flow, heat-transfer-rate, "
                       "level, diameter, volume, mass or viscosity (default: all)");
-    units->callback([quantity, &exitCode] { exitCode = runUnits(*quantity); });
+    units->add_option("--output", text->output, "Write the table to FILE instead of stdout")->type_name("FILE");
+    units->callback([text, &exitCode] { exitCode = runUnits(*text); });
 }
 
 }  // namespace OrvoCalcs::cli

@@ -329,7 +329,8 @@ TEST(ConvertCommand, ConvertsThroughTheLibraryInSinglePrecision) {
 TEST(ConvertCommand, UnitsOfDifferentOrUnknownQuantitiesAreRejected) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"convert", "1", "bar", "degC"}, "TO: 'degC' is not a pressure unit like FROM"},
-        {{"convert", "1", "kg/m3", "bar"}, "FROM: 'kg/m3' is not a pressure or temperature unit"},
+        {{"convert", "1", "furlong", "bar"}, "FROM: 'furlong' is not a unit symbol of pressure, temperature"},
+        {{"convert", "1", "kg/m3", "bar"}, "TO: 'bar' is not a density unit like FROM"},
         {{"convert", "1", "bar", "1133"}, "TO: '1133'"},
         {{"convert", "one", "bar", "kPa"}, "VALUE: 'one' is not a number"},
         {{"convert", "1", "bar"}, "to is required"},
@@ -358,7 +359,7 @@ TEST(UnitsCommand, ListsEachSymbolWithTheCodeOfEveryProtocol) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     bool found = false;
     std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
         const std::vector<std::string> w = words(line);
         ASSERT_GE(w.size(), 5U) << line;
         if (w[0] == "quantity") {
