@@ -15,8 +15,10 @@
 
 #include "orvocalc/command_support.hpp"
 #include "orvocalc/gas_report.hpp"
+#include "orvocalc/input_file.hpp"
 #include "orvocalc/output_file.hpp"
 #include "orvocalc/protocol_codes.hpp"
+#include "orvocalc/text_escape.hpp"
 
 namespace OrvoCalcs::cli {
 
@@ -54,21 +56,16 @@ constexpr FractionColumn kFractionColumns[] = {
     {"co", kInputCo, Column::Co},
 };
 
+// A states file may be large (a year of hourly states is 9000 rows, well
+// under a megabyte); the limit only keeps a wrong file from filling memory.
+constexpr std::size_t kStatesSizeLimit = std::size_t{1} << 30;
+
 std::string readAll(const std::string& path) {
-    if (path == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    InputText input = readInput(path, kStatesSizeLimit);
+    if (!input.text) {
+        throw InputError("--states: '" + path + "' " + input.problem);
     }
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw InputError("--states: '" + path + "' is a directory");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw InputError("--states: '" + path + "' cannot be read");
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
+    return std::move(*input.text);
 }
 
 // "pressure [bar]" -> ("pressure", "bar"); no brackets: unit empty.
@@ -318,6 +315,13 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
     unsigned threads = text.threads != 0 ? text.threads : std::max(1U, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(rows.size(), 1)));
     computeRows(model, rows, threads);
+    // A row's problem quotes what the file holds; it reaches the output, so
+    // its control characters are escaped.
+    for (StateRow& row : rows) {
+        row.report.inputProblem = escapeControls(row.report.inputProblem);
+        row.report.pressureText = escapeControls(row.report.pressureText);
+        row.report.temperatureText = escapeControls(row.report.temperatureText);
+    }
 
     const ReportLayout layout{&model, header->pressureUnit, header->temperatureUnit, true};
     std::ostringstream out;

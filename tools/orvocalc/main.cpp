@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "orvocalc/convert_command.hpp"
 #include "orvocalc/gas_command.hpp"
 #include "orvocalc/model_subcommands.hpp"
+#include "orvocalc/text_escape.hpp"
 #include "orvocalc/units_command.hpp"
 #include "orvocalc/ztable_command.hpp"
 
@@ -22,6 +24,21 @@
 #endif
 
 namespace {
+
+// A message for the terminal: what the user typed may hold control
+// characters, which are escaped line by line (the line breaks of a message
+// that lists several problems stay).
+std::string printable(const std::string& message) {
+    std::string text;
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        if (start > 0) text += '\n';
+        text += OrvoCalcs::cli::escapeControls(std::string_view(message).substr(start, end - start));
+        start = end + 1;
+    }
+    return text;
+}
 
 // `gas WORD ...` and `ztable WORD ...` with a WORD that names no model: the
 // options that follow belong to no command, and the parser would complain
@@ -35,7 +52,7 @@ bool reportUnknownModel(int argc, char** argv) {
         findGasModel(word) != nullptr) {
         return false;
     }
-    std::cerr << "orvocalc: " << command << ": " << unknownModelMessage(word) << '\n';
+    std::cerr << "orvocalc: " << command << ": " << printable(unknownModelMessage(word)) << '\n';
     return true;
 }
 
@@ -68,10 +85,11 @@ int main(int argc, char** argv) {
         // --help and --version.
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        // The parser's message quotes the arguments it could not place.
+        std::cerr << printable(e.what()) << "\nRun with --help for more information.\n";
         return kExitBadInput;
     } catch (const InputError& e) {
-        std::cerr << "orvocalc: " << e.what() << '\n';
+        std::cerr << "orvocalc: " << printable(e.what()) << '\n';
         return kExitBadInput;
     } catch (const std::exception& e) {
         std::cerr << "orvocalc: internal error: " << e.what() << '\n';

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "orvocalc/command_support.hpp"
 #include "orvocalc/config_reader.hpp"
 #include "orvocalc/gas_options.hpp"
+#include "orvocalc/input_file.hpp"
 #include "orvocalc/model_subcommands.hpp"
 #include "orvocalc/number_format.hpp"
 #include "orvocalc/output_file.hpp"
@@ -215,14 +215,12 @@ struct FromConfigText {
 };
 
 int runZTableFromConfig(const FromConfigText& text) {
-    std::ifstream file(text.path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (!file) {
-        throw InputError("--from-config: '" + text.path + "' cannot be read");
+    const InputText content = readInput(text.path, kConfigSizeLimit);
+    if (!content.text) {
+        throw InputError("--from-config: '" + text.path + "' " + content.problem);
     }
     OrvoDbClass record;
-    const std::vector<std::string> problems = readConfigText(content.str(), record);
+    const std::vector<std::string> problems = readConfigText(*content.text, record);
     if (!problems.empty()) {
         std::string message = "--from-config: '" + text.path + "' is not a usable configuration:";
         for (const std::string& problem : problems) message += "\n  " + problem;
@@ -277,7 +275,7 @@ int runZTableFromConfig(const FromConfigText& text) {
     }
 
     // The configuration as it came, with the three tables replaced.
-    nlohmann::ordered_json configuration = nlohmann::ordered_json::parse(content.str());
+    nlohmann::ordered_json configuration = nlohmann::ordered_json::parse(*content.text);
     configuration[kStaticPressureTable] = paddedArray(asFloats(table.pressures), kTablePressureSlots);
     configuration[kTemperatureTable] = paddedArray(asFloats(table.temperatures), kTableTemperatureSlots);
     configuration[kFactorTable] = paddedArray(table.factors, kTableFactorSlots);

@@ -210,4 +210,20 @@ TEST(UnknownModel, IsNamedWhateverFollowsIt) {
     }
 }
 
+TEST(Messages, ControlCharactersOfTheInputReachTheTerminalEscaped) {
+    const std::string escape = "\x1b[31m";
+    const std::vector<std::string> cases[] = {
+        {"gas", "sg" + escape},                                         // an unknown model
+        {"convert", "1", "bar" + escape, "Pa"},                         // an unknown unit
+        {"units", "--colour" + escape},                                 // an option the parser does not know
+        sgerg("6" + escape, "bar", "10", "degC"),                      // no number
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const ToolRun run = orvocalc(args);
+        EXPECT_EQ(run.exitCode, 2) << args[1];
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("\\u001b[31m"), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
