@@ -17,8 +17,11 @@
 #include "orvocalc/config_fields.hpp"
 #include "orvocalc/config_messages.hpp"
 #include "orvocalc/config_reader.hpp"
+#include "orvocalc/config_required.hpp"
+#include "orvocalc/input_file.hpp"
 #include "orvocalc/number_format.hpp"
 #include "orvocalc/protocol_codes.hpp"
+#include "orvocalc/text_escape.hpp"
 #include "orvocalc/unit_symbols.hpp"
 
 namespace OrvoCalcs::cli {
@@ -160,16 +163,6 @@ CheckReport runCheck(const OrvoDbClass& record) {
     return report;
 }
 
-nlohmann::ordered_json decodedJson(const DecodedResult& decoded) {
-    nlohmann::ordered_json out;
-    out["attribute_index"] = decoded.attributeIndex;
-    out["attribute"] = decoded.attribute;
-    out["detail"] = decoded.detail;
-    out["message"] = decoded.message;
-    out["fields"] = decoded.fields;
-    return out;
-}
-
 // "a, b, c" as ["a", "b", "c"].
 nlohmann::ordered_json fieldList(std::string_view fields) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
@@ -178,6 +171,16 @@ nlohmann::ordered_json fieldList(std::string_view fields) {
         out.push_back(std::string(fields.substr(0, comma)));
         fields = comma == std::string_view::npos ? std::string_view{} : fields.substr(comma + 2);
     }
+    return out;
+}
+
+nlohmann::ordered_json decodedJson(const DecodedResult& decoded) {
+    nlohmann::ordered_json out;
+    out["attribute_index"] = decoded.attributeIndex;
+    out["attribute"] = decoded.attribute;
+    out["detail"] = decoded.detail;
+    out["message"] = decoded.message;
+    out["fields"] = fieldList(decoded.fields);
     return out;
 }
 
@@ -218,7 +221,27 @@ nlohmann::ordered_json valuesJson(const std::vector<ReportValue>& values) {
     return out;
 }
 
-void printJson(const OrvoDbClass& record, const CheckReport& report) {
+// Keys and messages of the reading; a key of the text as a whole is null.
+nlohmann::ordered_json problemsJson(const std::vector<ConfigProblem>& problems) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const ConfigProblem& problem : problems) {
+        nlohmann::ordered_json entry;
+        entry["key"] = problem.key.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(problem.key);
+        entry["message"] = problem.message;
+        if (!problem.suggestions.empty()) entry["did_you_mean"] = problem.suggestions;
+        out.push_back(entry);
+    }
+    return out;
+}
+
+// JSON on stdout: control characters that nlohmann::json leaves raw are
+// escaped as well, and text that is no UTF-8 cannot stop the output.
+void writeJson(const nlohmann::ordered_json& out) {
+    std::cout << escapeJsonControls(out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+              << '\n';
+}
+
+void printJson(const OrvoDbClass& record, const CheckReport& report, const std::vector<ConfigProblem>& warnings) {
     nlohmann::ordered_json out;
     out["status"] = report.status;
     out["passed"] = report.status == kCheckPassed;
@@ -241,7 +264,8 @@ void printJson(const OrvoDbClass& record, const CheckReport& report) {
     out["findings"] = findingsJson(record, report.findings);
     out["derived_ranges"] = valuesJson(report.derivedRanges);
     out["read_back"] = valuesJson(report.readBack);
-    std::cout << out.dump(2) << '\n';
+    out["warnings"] = problemsJson(warnings);
+    writeJson(out);
 }
 
 void printValues(std::string_view title, const std::vector<ReportValue>& values) {
@@ -307,23 +331,109 @@ void printText(const OrvoDbClass& record, const CheckReport& report) {
     printValues("read back", report.readBack);
 }
 
-int runCheckCommand(const CheckText& text) {
-    OrvoDbClass record;
-    const std::vector<std::string> errors = readConfigFile(text.path, record);
-    if (!errors.empty()) {
-        std::string message = text.path + ": not checked:";
-        for (const std::string& error : errors) {
-            message += "\n  " + error;
+// A file that cannot be checked: what is wrong with it, and for missing
+// fields the whole list of the required ones.
+struct Unusable {
+    std::vector<ConfigProblem> problems;
+    std::optional<std::uint8_t> calculationType;
+    std::vector<std::string_view> required;  // empty when nothing is missing
+};
+
+void printUnusableJson(const CheckText& text, const Unusable& unusable, const std::vector<ConfigProblem>& warnings) {
+    nlohmann::ordered_json out;
+    out["status"] = "unusable";
+    out["passed"] = false;
+    out["file"] = escapeControls(text.path);
+    out["problems"] = problemsJson(unusable.problems);
+    if (unusable.required.empty()) {
+        out["required"] = nullptr;
+    } else {
+        nlohmann::ordered_json required;
+        required["for"] = calculationTypeName(unusable.calculationType);
+        required["fields"] = unusable.required;
+        out["required"] = required;
+    }
+    out["warnings"] = problemsJson(warnings);
+    writeJson(out);
+}
+
+std::string unusableText(const std::string& label, const Unusable& unusable) {
+    std::string message = label + ": not checked:";
+    for (const ConfigProblem& problem : unusable.problems) {
+        message += "\n  " + problemText(problem);
+    }
+    if (!unusable.required.empty()) {
+        message += "\n  required for " + calculationTypeName(unusable.calculationType) + ":";
+        for (std::size_t i = 0; i < unusable.required.size(); ++i) {
+            message += (i == 0 ? " " : ", ") + std::string(unusable.required[i]);
         }
-        throw InputError(message);
+        if (!unusable.calculationType) {
+            message += "; the others depend on gpd_calculation_type (see orvocalc check --help)";
+        }
+    }
+    return message;
+}
+
+// Reads the file into the record; every problem, and for a configuration
+// that is otherwise read completely, every required field it leaves out.
+Unusable readRecord(const std::string& path, OrvoDbClass& record, std::vector<ConfigProblem>& warnings) {
+    Unusable unusable;
+    const InputText input = readInput(path, kConfigSizeLimit);
+    if (!input.text) {
+        unusable.problems.push_back({"", input.problem, {}});
+        return unusable;
+    }
+    ConfigReading reading = readConfiguration(*input.text, record);
+    warnings = std::move(reading.warnings);
+    unusable.problems = std::move(reading.problems);
+    unusable.calculationType = reading.calculationType;
+    if (reading.complete) {
+        const std::vector<MissingField> missing =
+            missingFields(reading.calculationType, record, reading.givenFields);
+        for (const MissingField& field : missing) {
+            unusable.problems.push_back({std::string(field.name), "missing: " + field.reason, {}});
+        }
+        if (!missing.empty()) unusable.required = requiredFields(reading.calculationType, record);
+    }
+    return unusable;
+}
+
+int runCheckCommand(const CheckText& text) {
+    const std::string label = text.path == "-" ? "stdin" : escapeControls(text.path);
+    OrvoDbClass record;
+    std::vector<ConfigProblem> warnings;
+    const Unusable unusable = readRecord(text.path, record, warnings);
+    if (!text.json) {
+        for (const ConfigProblem& warning : warnings) {
+            std::cerr << "orvocalc: " << label << ": warning: " << problemText(warning) << '\n';
+        }
+    }
+    if (!unusable.problems.empty()) {
+        if (!text.json) throw InputError(unusableText(label, unusable));
+        printUnusableJson(text, unusable, warnings);
+        return kExitBadInput;
     }
     const CheckReport report = runCheck(record);
     if (text.json) {
-        printJson(record, report);
+        printJson(record, report, warnings);
     } else {
         printText(record, report);
     }
     return report.status == kCheckPassed ? kExitSuccess : kExitFailed;
+}
+
+std::string checkFooter() {
+    return "The file is a JSON object of record fields; - reads stdin. Files over " +
+           std::to_string(kConfigSizeLimit >> 20) +
+           " MiB are refused.\n"
+           "Exit status: 0 passed (warnings allowed), 1 failed, 2 not checked: the file cannot be read, is\n"
+           "not valid JSON, has a key or value that cannot be used, or lacks a required field. With --json\n"
+           "such a file is reported on stdout as\n"
+           "  {\"status\": \"unusable\", \"passed\": false, \"file\": ...,\n"
+           "   \"problems\": [{\"key\": name or null, \"message\": ..., \"did_you_mean\": [names]}],\n"
+           "   \"required\": {\"for\": ..., \"fields\": [names]} or null, \"warnings\": [{\"key\", \"message\"}]}\n"
+           "Messages escape control characters (\\u001b); keys are given as the file has them.\n\n" +
+           requiredFieldsDescription();
 }
 
 }  // namespace
@@ -332,8 +442,10 @@ void addCheckCommand(CLI::App& app, int& exitCode) {
     CLI::App* check = app.add_subcommand(
         "check", "Check a configuration (a JSON object of record fields) and explain the result");
     auto text = std::make_shared<CheckText>();
-    check->add_option("file", text->path, "The configuration, e.g. examples/water_flow.json")->required();
-    check->add_flag("--json", text->json, "Print the report as JSON");
+    check->add_option("file", text->path, "The configuration, e.g. examples/water_flow.json, or - for stdin")
+        ->required();
+    check->add_flag("--json", text->json, "Print the report as JSON, also for a file that cannot be checked");
+    check->footer(checkFooter());
     check->callback([text, &exitCode] { exitCode = runCheckCommand(*text); });
 }
 

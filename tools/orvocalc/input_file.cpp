@@ -33,7 +33,7 @@ private:
 std::string cannotBeRead(int error) { return std::string("cannot be read: ") + std::strerror(error); }
 
 std::string tooLarge(std::size_t limit) {
-    return "is larger than " + std::to_string(limit >> 20) + " MiB, the limit for a configuration: not read";
+    return "larger than " + std::to_string(limit >> 20) + " MiB, the limit for a configuration: not read";
 }
 
 }  // namespace

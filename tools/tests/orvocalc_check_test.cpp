@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -184,7 +185,7 @@ TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
         {R"({"gpd_p_dp_range_high_limit_value": true})",
          "gpd_p_dp_range_high_limit_value: expected a number, found a boolean"},
         {R"({"gpd_p_dp_range_high_limit_value": 1e39})",
-         "gpd_p_dp_range_high_limit_value: 1e+39 is beyond the single-precision range"},
+         "gpd_p_dp_range_high_limit_value: 1e39 is beyond the single-precision range"},
         {R"({"fcd_spline_gas_viscosity_table_values": [1, 2]})",
          "fcd_spline_gas_viscosity_table_values: expected an array of 3 numbers, found 2"},
         {R"({"fcd_spline_gas_viscosity_table_values": [1, "2", 3]})",
@@ -194,8 +195,8 @@ TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
         {R"({"gpd_medium_selection": 0, "gpd_medium_selection": 3})", "gpd_medium_selection: given more than once"},
         {R"([1, 2])", "a configuration is a JSON object of record fields, found an array"},
         {R"({"gpd_calculation_type": 2,})", "not valid JSON"},
-        // Beyond the range of a double: refused, not a crash.
-        {R"({"lcd_offset_value": 1e400})", "not valid JSON"},
+        // Beyond the range of a double: refused with the reason, not a crash.
+        {R"({"lcd_offset_value": 1e400})", "lcd_offset_value: 1e400 is beyond the single-precision range"},
     };
     for (const auto& [text, message] : cases) {
         const ToolRun run = orvocalc({"check", writeFile("bad.json", text)});
@@ -214,10 +215,22 @@ TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
 }
 
 TEST(CheckCommand, AGasStandardVolumeFlowTakesVolumeFlowSymbolsForTheMassFlowUnit) {
-    // The medium and the gas selection decide, whatever their place in the file.
-    const ToolRun run = orvocalc({"check", writeFile("order.json", R"({"fcd_mass_flow_unit": "Nm3/h",
-        "fcd_mass_flow_gas_selection": 1, "gpd_medium_selection": 3, "gpd_communication_type": 2})")});
-    EXPECT_NE(run.exitCode, 2) << run.err;
+    // The medium and the gas selection decide, whatever their place in the
+    // file: here the unit comes first and they come last.
+    std::ifstream file(example("gas_flow_ztable.json"));
+    const nlohmann::ordered_json gas = nlohmann::ordered_json::parse(file);
+    const std::string later[] = {"gpd_medium_selection", "fcd_mass_flow_gas_selection", "gpd_communication_type"};
+    nlohmann::ordered_json reordered;
+    reordered["fcd_mass_flow_unit"] = gas["fcd_mass_flow_unit"];
+    for (const auto& [key, value] : gas.items()) {
+        if (key != "fcd_mass_flow_unit" && std::find(std::begin(later), std::end(later), key) == std::end(later)) {
+            reordered[key] = value;
+        }
+    }
+    for (const std::string& key : later) reordered[key] = gas[key];
+    const ToolRun run = orvocalc({"check", writeFile("order.json", reordered.dump())});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("fcd_mass_flow_range_high_limit_value: 5000 Nm3/h\n"), std::string::npos) << run.out;
 }
 
 // ---- help and version --------------------------------------------------------
