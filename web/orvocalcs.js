@@ -93,22 +93,59 @@ export function formatDouble(value) {
 }
 
 // The shortest decimal that reads back as the single-precision value (of
-// equally short ones the nearest), as the tool prints the record's values.
+// equally short ones the nearest), as the tool prints the record's values:
+// a whole number that is shorter written out than with an exponent is
+// written with its own digits (50331648, not 50331650).
 export function formatFloat(value) {
   const x = Math.fround(value);
   if (x === 0) return '0';
   if (!Number.isFinite(x)) return String(x);
-  for (let digits = 1; digits <= 9; digits += 1) {
-    const nearest = x.toExponential(digits - 1);
-    if (Math.fround(Number(nearest)) === x) return String(Number(nearest));
-    // Just above a power of two the gap below is half the gap above: the
-    // one of this length that reads back lies on the other side of x.
-    const [mantissa, exponent] = nearest.split('e');
-    const negative = mantissa.startsWith('-');
-    const digitsOnly = BigInt(mantissa.replace(/[-.]/g, ''));
-    const magnitudeBelow = Math.abs(Number(nearest)) < Math.abs(x);
-    const neighbour = `${negative ? '-' : ''}${digitsOnly + (magnitudeBelow ? 1n : -1n)}e${Number(exponent) - (digits - 1)}`;
-    if (Math.fround(Number(neighbour)) === x) return String(Number(neighbour));
+  const shortest = shortestFloat(x);
+  if (Number.isInteger(x) && Math.abs(x) < 1e21) {
+    const [mantissa, exponent] = Math.abs(Number(shortest)).toExponential().split('e');
+    const digits = mantissa.replace('.', '').length;
+    const power = Number(exponent);
+    const scientificLength = digits + (digits > 1 ? 1 : 0) + 2 + Math.max(2, String(Math.abs(power)).length);
+    if (power + 1 <= scientificLength) return x.toFixed(0);
+  }
+  return shortest;
+}
+
+// The exact value of a float as decimal digits and a power of ten:
+// |x| = digits x 10^scale.
+function exactDecimal(x) {
+  const view = new DataView(new ArrayBuffer(4));
+  view.setFloat32(0, Math.abs(x));
+  const bits = view.getUint32(0);
+  const biased = bits >>> 23;
+  const fraction = BigInt(bits & 0x7fffff);
+  const mantissa = biased === 0 ? fraction : fraction | 0x800000n;
+  const exponent = (biased === 0 ? 1 : biased) - 150;  // |x| = mantissa x 2^exponent
+  if (exponent >= 0) return { digits: (mantissa << BigInt(exponent)).toString(), scale: 0 };
+  return { digits: (mantissa * 5n ** BigInt(-exponent)).toString(), scale: exponent };
+}
+
+// The shortest decimal that reads back as x; of two as short, the nearer,
+// and of two as near, the one with the even last digit.
+function shortestFloat(x) {
+  const sign = x < 0 ? '-' : '';
+  const { digits, scale } = exactDecimal(x);
+  const readsBack = (q, power) => Math.fround(Number(`${sign}${q}e${power}`)) === x;
+  for (let length = 1; length <= digits.length; length += 1) {
+    const power = scale + digits.length - length;
+    let q = BigInt(digits.slice(0, length));
+    const rest = digits.slice(length);
+    const half = `5${'0'.repeat(Math.max(rest.length - 1, 0))}`;
+    const roundUp = rest.length > 0 && (rest > half || (rest === half && q % 2n === 1n));
+    if (roundUp) q += 1n;
+    if (!readsBack(q, power)) {
+      // Just above a power of two the gap below is half the gap above: one
+      // of this length may still read back, on the other side of x.
+      const other = roundUp ? q - 1n : q + 1n;
+      if (rest.replace(/0/g, '') === '' || !readsBack(other, power)) continue;
+      q = other;
+    }
+    return String(Number(`${sign}${q}e${power}`));
   }
   return String(x);
 }

@@ -30,3 +30,9 @@ export function floatBits(value) {
   view.setFloat32(0, value);
   return view.getUint32(0).toString(16).padStart(8, '0');
 }
+
+export function bitsToDouble(hex) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setBigUint64(0, BigInt(`0x${hex}`));
+  return view.getFloat64(0);
+}

@@ -1,0 +1,180 @@
+// The native side of the page tests: reads a JSON array of requests on
+// standard input and writes the native answers as a JSON array, numbers as
+// the hexadecimal bits of their float or double, so that the tests compare
+// what the page shows with this machine's build bit for bit.
+//
+//   {"kind": "check", "file": PATH}
+//       the configuration read with the tool's reader and checked
+//   {"kind": "gas", "model": ID, "protocol": 2, "pressure": {"value", "unit"},
+//    "temperature": {...}, "referenceCondition", "standardDensity": {...},
+//    "calorificValue", "nitrogen", "carbonDioxide", "hydrogen",
+//    "carbonMonoxide", "composition": {NAME: FRACTION}}
+//       one calculation through the protocol form, as the page makes it
+//   {"kind": "formatFloat", "bits": ["3f800000", ...]}
+//       the tool's shortest text of each float
+#include <orvocalcs/configuration_check.hpp>
+#include <orvocalcs/orvo_db_class.hpp>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "orvocalc/config_reader.hpp"
+#include "orvocalc/gas_components.hpp"
+#include "orvocalc/gas_models.hpp"
+#include "orvocalc/number_format.hpp"
+#include "orvocalc/protocol_codes.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace OrvoCalcs;
+
+std::string bits(double value) {
+    uint64_t pattern = 0;
+    std::memcpy(&pattern, &value, sizeof pattern);
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(pattern));
+    return text;
+}
+
+std::string bits(float value) {
+    uint32_t pattern = 0;
+    std::memcpy(&pattern, &value, sizeof pattern);
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(pattern));
+    return text;
+}
+
+json checkedValue(const CheckedValue& value) {
+    return {{"bits", bits(value.value)}, {"derived", value.derived}};
+}
+
+json check(const json& request) {
+    OrvoDbClass record;
+    const std::vector<std::string> errors = cli::readConfigFile(request.at("file").get<std::string>(), record);
+    if (!errors.empty()) return {{"readErrors", errors}};
+    const ConfigCheckResult r = checkConfiguration(record);
+    json findings = json::array();
+    for (std::size_t i = 0; i < r.findingCount; ++i) {
+        const CheckFinding& f = r.findings[i];
+        findings.push_back({
+            {"attributeIndex", f.attributeIndex},
+            {"element", f.element < 0 ? json(nullptr) : json(f.element)},
+            {"detail", f.detail},
+            {"severity", f.severity == FindingSeverity::Warning ? "warning" : "error"},
+            {"text", f.text},
+            {"value", f.hasValue ? json(bits(f.value)) : json(nullptr)},
+            {"limit", f.hasLimit ? json(bits(f.limit)) : json(nullptr)},
+            {"unitCode", f.unitCode == 0 ? json(nullptr) : json(f.unitCode)},
+        });
+    }
+    return {
+        {"readErrors", json::array()},
+        {"status", r.status},
+        {"configurationResult", r.error.code},
+        {"warningResult", r.warning.code},
+        {"findings", findings},
+        {"values",
+         {
+             {"massFlowRangeHigh", checkedValue(r.massFlowRangeHigh)},
+             {"massFlowRangeLow", checkedValue(r.massFlowRangeLow)},
+             {"volumeFlowRangeHigh", checkedValue(r.volumeFlowRangeHigh)},
+             {"volumeFlowRangeLow", checkedValue(r.volumeFlowRangeLow)},
+             {"heatTransferRateRangeHigh", checkedValue(r.heatTransferRateRangeHigh)},
+             {"heatTransferRateRangeLow", checkedValue(r.heatTransferRateRangeLow)},
+             {"massRangeHigh", checkedValue(r.massRangeHigh)},
+             {"massRangeLow", checkedValue(r.massRangeLow)},
+             {"densityBase", checkedValue(r.densityBase)},
+             {"temperatureBase", checkedValue(r.temperatureBase)},
+         }},
+    };
+}
+
+uint16_t unitCode(const json& given, cli::Quantity quantity, uint8_t protocol) {
+    const cli::Quantity quantities[] = {quantity};
+    const std::string text =
+        given.at("unit").is_string() ? given.at("unit").get<std::string>() : given.at("unit").dump();
+    const cli::UnitResolution unit = cli::resolveUnit(quantities, text, protocol);
+    if (!unit.protocolCode) throw std::runtime_error(unit.error);
+    return *unit.protocolCode;
+}
+
+json gas(const json& request) {
+    const std::string id = request.at("model").get<std::string>();
+    const cli::GasModelInfo* model = nullptr;
+    for (const cli::GasModelInfo& info : cli::gasModels()) {
+        if (info.name == id) model = &info;
+    }
+    if (model == nullptr) throw std::runtime_error("no model " + id);
+    cli::GasInputs inputs;
+    inputs.communicationType = request.value("protocol", uint8_t{2});
+    inputs.referenceCondition = request.value("referenceCondition", uint8_t{0});
+    if (request.contains("standardDensity")) {
+        const json& sd = request.at("standardDensity");
+        inputs.standardDensity = {sd.at("value").get<double>(),
+                                  unitCode(sd, cli::Quantity::kDensity, inputs.communicationType)};
+    }
+    inputs.calorificValue = request.value("calorificValue", 0.0);
+    inputs.n2 = request.value("nitrogen", 0.0);
+    inputs.co2 = request.value("carbonDioxide", 0.0);
+    inputs.h2 = request.value("hydrogen", 0.0);
+    inputs.co = request.value("carbonMonoxide", 0.0);
+    if (request.contains("composition")) {
+        for (const auto& [name, fraction] : request.at("composition").items()) {
+            const std::size_t index = cli::findGasComponent(name);
+            if (index == cli::kGasComponentCount) throw std::runtime_error("no component " + name);
+            inputs.composition[index] = fraction.get<double>();
+        }
+    }
+    const json& p = request.at("pressure");
+    const json& t = request.at("temperature");
+    const cli::GasResult r = cli::runGasModel(
+        model->model, inputs,
+        {p.at("value").get<double>(), unitCode(p, cli::Quantity::kPressure, inputs.communicationType)},
+        {t.at("value").get<double>(), unitCode(t, cli::Quantity::kTemperature, inputs.communicationType)});
+    return {{"status", r.status}, {"z", bits(r.compressibilityFactor)}, {"density", bits(r.density)}};
+}
+
+json formatFloats(const json& request) {
+    json texts = json::array();
+    for (const json& pattern : request.at("bits")) {
+        const auto value = static_cast<uint32_t>(std::stoul(pattern.get<std::string>(), nullptr, 16));
+        float number = 0;
+        std::memcpy(&number, &value, sizeof number);
+        texts.push_back(cli::formatFloat(number));
+    }
+    return texts;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const json requests = json::parse(std::cin);
+        json answers = json::array();
+        for (const json& request : requests) {
+            const std::string kind = request.at("kind").get<std::string>();
+            if (kind == "check") {
+                answers.push_back(check(request));
+            } else if (kind == "gas") {
+                answers.push_back(gas(request));
+            } else if (kind == "formatFloat") {
+                answers.push_back(formatFloats(request));
+            } else {
+                throw std::runtime_error("unknown request kind " + kind);
+            }
+        }
+        std::cout << answers.dump() << '\n';
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "native_reference: " << e.what() << '\n';
+        return 2;
+    }
+}
