@@ -46,7 +46,8 @@ int runGas(const GasModelInfo& model, const GasOptionText& text) {
     }
     report.result = runGasModel(model.model, inputs, pressure.pressure, temperature);
 
-    const ReportLayout layout{&model, text.pressure[1], text.temperature[1], false};
+    ReportLayout layout{&model, text.pressure[1], text.temperature[1], false, {}};
+    if (pressure.madeAbsolute) layout.absolutePressureUnit = pressure.absoluteUnit;
     std::ostringstream out;
     switch (format) {
         case ReportFormat::Text: writeTextReport(out, model, report); break;

@@ -80,8 +80,11 @@ void writeTextReport(std::ostream& out, const GasModelInfo& model, const StateRe
 void writeCsvHeader(std::ostream& out, const ReportLayout& layout) {
     const GasModelInfo& model = *layout.model;
     if (layout.withLine) out << "line,";
-    out << csvField("pressure [" + layout.pressureUnit + "]") << ','
-        << csvField("temperature [" + layout.temperatureUnit + "]") << ",status,text,Z,";
+    out << csvField("pressure [" + layout.pressureUnit + "]") << ',';
+    if (!layout.absolutePressureUnit.empty()) {
+        out << csvField("absolute pressure [" + layout.absolutePressureUnit + "]") << ',';
+    }
+    out << csvField("temperature [" + layout.temperatureUnit + "]") << ",status,text,Z,";
     if (model.density == DensityKind::kNone) {
         out << "density";
     } else {
@@ -94,7 +97,11 @@ void writeCsvRow(std::ostream& out, const ReportLayout& layout, const StateRepor
     const GasResult& r = report.result;
     const bool read = report.inputProblem.empty();
     if (layout.withLine) out << report.line << ',';
-    out << csvField(report.pressureText) << ',' << csvField(report.temperatureText) << ','
+    out << csvField(report.pressureText) << ',';
+    if (!layout.absolutePressureUnit.empty()) {
+        out << (report.absolutePressure ? formatFloat(static_cast<float>(*report.absolutePressure)) : "") << ',';
+    }
+    out << csvField(report.temperatureText) << ','
         << (read ? std::to_string(r.status) : "") << ',' << csvField(statusMeaning(*layout.model, report)) << ','
         << numberOrEmpty(computed(report), r.compressibilityFactor) << ','
         << numberOrEmpty(computed(report) && layout.model->density != DensityKind::kNone, r.density) << ','

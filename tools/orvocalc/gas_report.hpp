@@ -37,6 +37,9 @@ struct ReportLayout {
     std::string pressureUnit;
     std::string temperatureUnit;
     bool withLine = false;  // a states file: each row names its input line
+    // The symbol of the absolute pressure when the states are gauge
+    // pressures: the CSV form then has an "absolute pressure" column.
+    std::string absolutePressureUnit;
 };
 
 // Text: the lines a person reads. A failed calculation prints its status,

@@ -38,6 +38,7 @@ struct StatesHeader {
     std::size_t pressure = 0;     // index of the pressure column
     std::size_t temperature = 0;  // index of the temperature column
     std::string pressureUnit;
+    std::string absolutePressureUnit;  // set when the column holds gauge pressures
     std::string temperatureUnit;
     uint16_t temperatureCode = 0;
 };
@@ -109,6 +110,7 @@ StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string
                 if (!check.problem.empty()) throw InputError("--states: pressure column: " + check.problem);
                 header.pressure = i;
                 header.pressureUnit = unit;
+                if (check.madeAbsolute) header.absolutePressureUnit = check.absoluteUnit;
             } else {
                 header.temperatureCode = readUnit("--states: temperature column", Quantity::kTemperature, unit,
                                                   communicationType);
@@ -323,7 +325,8 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
         row.report.temperatureText = escapeControls(row.report.temperatureText);
     }
 
-    const ReportLayout layout{&model, header->pressureUnit, header->temperatureUnit, true};
+    ReportLayout layout{&model, header->pressureUnit, header->temperatureUnit, true, {}};
+    layout.absolutePressureUnit = header->absolutePressureUnit;
     std::ostringstream out;
     bool allComputed = true;
     if (format == ReportFormat::Csv) {
