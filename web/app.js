@@ -539,7 +539,8 @@ function chartView(curves, grid, tablePoints) {
   const chart = svg('svg', { viewBox: `0 0 ${width} ${height}`, role: 'img', 'aria-labelledby': 'chart-title', id: 'z-chart' },
     svg('title', { id: 'chart-title' }, `Z against pressure for ${curves.length} temperatures`), parts);
   const legend = el('ul', { class: 'legend' }, curves.map((curve, i) =>
-    el('li', {}, el('span', { class: 'swatch', style: `border-top: 3px ${DASHES[i % DASHES.length] ? 'dashed' : 'solid'} ${COLOURS[i % COLOURS.length]}` }),
+    el('li', {}, svg('svg', { class: 'swatch', viewBox: '0 0 32 6', 'aria-hidden': 'true' },
+      svg('line', { x1: 0, y1: 3, x2: 32, y2: 3, stroke: COLOURS[i % COLOURS.length], 'stroke-width': 2.5, 'stroke-dasharray': DASHES[i % DASHES.length] })),
       `${formatDouble(curve.temperature)} ${grid.temperatureUnit}`,
       curve.points.every((p) => p.z === null) && el('span', { class: 'hint' }, ' (outside the model)'))));
   return el('figure', { class: 'chart' }, chart, el('figcaption', {}, legend));

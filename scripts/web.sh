@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The web page (web/): builds the library as a WebAssembly module with
+# Emscripten into web/module/, builds the native reference of the tests into
+# build/webnative, and runs the tests: the golden cases and the JavaScript
+# interface in Node, the page in headless Chromium (screenshots in
+# build/web-artifacts/). Run as root on a fresh Debian machine, it first
+# installs what is missing: Debian's emscripten and chromium, the packages of
+# the native build, and the npm packages of web/tests (puppeteer-core, which
+# drives the installed Chromium and downloads no browser).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(emscripten chromium cmake ninja-build g++ nlohmann-json3-dev)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  else
+    echo "missing packages: ${missing[*]} (install them with apt-get as root)" >&2
+    exit 1
+  fi
+fi
+
+# The npm packages, again only when the lock file changed since the last install.
+if ! cmp -s web/tests/package-lock.json web/tests/node_modules/.installed-lock.json; then
+  (cd web/tests && npm ci --no-audit --no-fund)
+  cp web/tests/package-lock.json web/tests/node_modules/.installed-lock.json
+fi
+
+# Emscripten's own JavaScript tools need the Node modules Debian installs for
+# it (the machine's newer node does not look there by itself).
+emscripten_node_path=/usr/share/nodejs
+NODE_PATH=$emscripten_node_path emcmake cmake -S wasm -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+NODE_PATH=$emscripten_node_path cmake --build build/wasm
+
+cmake -S web/tests/native -B build/webnative -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/webnative
+
+# The module's replacement of the to_chars that Emscripten's C++ library lacks,
+# against the host's own.
+g++ -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -o build/wasm/toolchain_compat_test wasm/tests/toolchain_compat_test.cpp
+build/wasm/toolchain_compat_test
+
+mkdir -p build/web-artifacts
+(cd web/tests && npm test)
