@@ -5,7 +5,8 @@
 // that moves one bit of one result shows here. It is rewritten only for an
 // intended and explained change of behaviour:
 //   ORVOCALCS_WRITE_GOLDEN=1 ./golden_results_test
-// writes the file from the current build instead of comparing.
+// writes the file from the current build instead of comparing. Under CI (the
+// CI variable set) that is refused: a run there only ever compares.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -437,6 +438,8 @@ TEST(GoldenResults, EveryCalculationMatchesTheCommittedResultsBitForBit) {
 
     const char* write = std::getenv("ORVOCALCS_WRITE_GOLDEN");
     if (write != nullptr && std::strcmp(write, "1") == 0) {
+        ASSERT_EQ(std::getenv("CI"), nullptr)
+            << "ORVOCALCS_WRITE_GOLDEN is set under CI: the golden file is rewritten only by hand";
         std::ofstream file(path);
         ASSERT_TRUE(file) << "cannot write " << path;
         for (const std::string& line : actual) file << line << '\n';
