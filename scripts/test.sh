@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Builds the library, the tool and the tests, and runs the whole test suite
 # (release preset). On a fresh Debian machine, run as root, it first installs
-# what is missing.
+# what is missing. The build goes to build/release, or to
+# $ORVOCALCS_BUILD_ROOT/release when that is set (CI: a fresh folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --workflow --preset release
+build="${ORVOCALCS_BUILD_ROOT:-build}/release"
+cmake --preset release -B "$build"
+cmake --build "$build"
+# --no-tests=error: a build that lost its tests (an option cached off) fails.
+ctest --test-dir "$build" --no-tests=error --output-on-failure -j 8
