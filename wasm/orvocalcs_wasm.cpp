@@ -338,9 +338,10 @@ val problemOf(const OrvoDbClass& record, const ConfigCheckResult& checked) {
 // Reads the configuration text with the tool's reader and checks it.
 //   {readErrors: [...]}                       when the text cannot be read
 //   {readErrors: [], status, passed, statusText, error, warning, findings,
-//    derivedRanges: {field: value}, readBack: {field: value}, record}
-// Derived ranges and read-back values are keyed by the record field they
-// belong to, as the tool reports them.
+//    derivedRanges: {field: value}, readBack: {field: value}, values, record}
+// Derived ranges and read-back values are those the tool reports for the
+// record's calculation type, keyed by the record field they belong to;
+// `values` holds all ten of ConfigCheckResult by its member names.
 val checkConfigurationText(const std::string& text) {
     OrvoDbClass record;
     const std::vector<std::string> errors = cli::readConfigText(text, record);
@@ -398,6 +399,28 @@ val checkConfigurationText(const std::string& text) {
         ranges.set("lcd_mass_range_low_limit_value",
                    checkedValue(record, checked.massRangeLow, "lcd_mass_unit", mass));
     }
+    // All ten as the value API gives them, whatever the calculation type.
+    val values = val::object();
+    const std::pair<const char*, const CheckedValue*> kValues[] = {
+        {"massFlowRangeHigh", &checked.massFlowRangeHigh},
+        {"massFlowRangeLow", &checked.massFlowRangeLow},
+        {"volumeFlowRangeHigh", &checked.volumeFlowRangeHigh},
+        {"volumeFlowRangeLow", &checked.volumeFlowRangeLow},
+        {"heatTransferRateRangeHigh", &checked.heatTransferRateRangeHigh},
+        {"heatTransferRateRangeLow", &checked.heatTransferRateRangeLow},
+        {"massRangeHigh", &checked.massRangeHigh},
+        {"massRangeLow", &checked.massRangeLow},
+        {"densityBase", &checked.densityBase},
+        {"temperatureBase", &checked.temperatureBase},
+    };
+    for (const auto& [name, value] : kValues) {
+        val entry = val::object();
+        entry.set("value", value->value);
+        entry.set("derived", value->derived);
+        entry.set("notDerived", std::string(value->notDerived));
+        values.set(name, entry);
+    }
+    out.set("values", values);
     out.set("derivedRanges", ranges);
     out.set("readBack", readBack);
     out.set("record", recordValues(record));

@@ -13,7 +13,8 @@ import path from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { readTable } from './support/cpp_tables.mjs';
-import { doubleBits, loadLibrary, repoRoot } from './support/library.mjs';
+import { doubleBits, floatBits, loadLibrary, repoRoot } from './support/library.mjs';
+import { native } from './support/native.mjs';
 
 const source = fs.readFileSync(path.join(repoRoot, 'tests', 'golden_results_test.cpp'), 'utf8');
 const goldenLines = fs
@@ -27,9 +28,8 @@ const sgergGases = readTable(source, 'kSgergGases');
 const protocolUnits = readTable(source, 'kProtocolUnits');
 
 // Kinds of lines the module does not compute: the steam tables and the
-// operating density are internal functions, and the configuration lines
-// read the record the facade's checkConfig leaves behind.
-const NOT_VALUE_API = new Set(['iapws', 'density', 'config']);
+// operating density of the image are internal functions.
+const NOT_VALUE_API = new Set(['iapws', 'density']);
 
 function normalise(text) {
   return text.replace(/\s+/g, ' ').replace(/\( /g, '(').replace(/ \)/g, ')');
@@ -221,6 +221,71 @@ function compute(raw, { kind, keys }) {
   }
 }
 
+// The configuration cases of configGrid: the C++ tests' flow and level
+// fixtures (from native_reference, which includes tests/config_fixtures.hpp)
+// with the changes each case of kConfigCases makes, as configurations in the
+// tool's format.
+const f32 = Math.fround;
+function gasFlowRecord(flow, densitySelection) {
+  return {
+    ...flow,
+    gpd_medium_selection: 3,
+    gpd_gas_density_selection: densitySelection,
+    gpd_temperature_range_high_limit_value: 60,
+    gpd_gas_density_standard_condition_value: f32(0.8),
+    gpd_spline_gas_static_pressure_table_values: Array.from({ length: 9 }, (_, i) => 2 * (i + 1)),
+    gpd_spline_gas_temperature_table_values: Array.from({ length: 7 }, (_, i) => 10 * i),
+    // 0.9f + 0.001f * i in single precision
+    gpd_spline_gas_compr_factor_table_values: Array.from({ length: 63 }, (_, i) => f32(f32(0.9) + f32(f32(0.001) * i))),
+    gpd_mole_fractions_table_values: [90, 5, 2, 3, ...new Array(17).fill(0)],
+    gpd_gas_compr_factor_normal_condition: f32(0.998),
+    fcd_calorific_value: 40,
+  };
+}
+const CONFIG_CASES = {
+  flow: ({ flow }) => flow,
+  level: ({ level }) => level,
+  'gas-none': ({ flow }) => gasFlowRecord(flow, 1),
+  'gas-table': ({ flow }) => gasFlowRecord(flow, 2),
+  'gas-3': ({ flow }) => gasFlowRecord(flow, 3),
+  'gas-sgerg': ({ flow }) => gasFlowRecord(flow, 4),
+  'gas-detail': ({ flow }) => gasFlowRecord(flow, 5),
+  steam: ({ flow }) => ({ ...flow, gpd_medium_selection: 1, gpd_temperature_range_high_limit_value: 400,
+    gpd_temperature_range_low_limit_value: 200, gpd_temperature_substitute_value: 250 }),
+  water: ({ flow }) => ({ ...flow, gpd_medium_selection: 0 }),
+  'bad-unit': ({ flow }) => ({ ...flow, gpd_p_dp_unit: 9999 }),
+  'dp-range-outside': ({ flow }) => ({ ...flow, gpd_p_dp_range_high_limit_value: 500 }),
+  'level-volume-equal': ({ level }) => ({ ...level, lcd_volume_range_low_limit_value: level.lcd_volume_range_high_limit_value }),
+};
+// What the C++ source says for each of them.
+const CONFIG_SOURCE = [
+  'r.gpd_medium_selection = 3;', 'r.gpd_gas_density_selection = densitySelection;',
+  'r.gpd_temperature_range_high_limit_value = 60.0f;', 'r.gpd_gas_density_standard_condition_value = 0.8f;',
+  'r.gpd_spline_gas_static_pressure_table_values[i] = 2.0f * static_cast<float>(i + 1);',
+  'r.gpd_spline_gas_temperature_table_values[i] = 10.0f * static_cast<float>(i);',
+  'r.gpd_spline_gas_compr_factor_table_values[i] = 0.9f + 0.001f * static_cast<float>(i);',
+  'r.gpd_mole_fractions_table_values = {};', 'r.gpd_mole_fractions_table_values[0] = 90.0f;',
+  'r.gpd_mole_fractions_table_values[1] = 5.0f;', 'r.gpd_mole_fractions_table_values[2] = 2.0f;',
+  'r.gpd_mole_fractions_table_values[3] = 3.0f;', 'r.gpd_gas_compr_factor_normal_condition = 0.998f;',
+  'r.fcd_calorific_value = 40.0f;',
+  '{"flow", [] { return OrvoCalcs::fixtures::validFlowRecord(); }}',
+  '{"level", [] { return OrvoCalcs::fixtures::validLevelRecord(); }}',
+  ...[1, 2, 3, 4, 5].map((n, i) => `{"${['gas-none', 'gas-table', 'gas-3', 'gas-sgerg', 'gas-detail'][i]}", [] { return gasFlowRecord(${n}); }}`),
+  '{"steam", [] { OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord(); r.gpd_medium_selection = 1; r.gpd_temperature_range_high_limit_value = 400.0f; r.gpd_temperature_range_low_limit_value = 200.0f; r.gpd_temperature_substitute_value = 250.0f; return r; }}',
+  '{"water", [] { OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord(); r.gpd_medium_selection = 0; return r; }}',
+  '{"bad-unit", [] { OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord(); r.gpd_p_dp_unit = OrvoCalcs::fixtures::kUnknownCode; return r; }}',
+  '{"dp-range-outside", [] { OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord(); r.gpd_p_dp_range_high_limit_value = 500.0f; return r; }}',
+  '{"level-volume-equal", [] { OrvoDbClass r = OrvoCalcs::fixtures::validLevelRecord(); r.lcd_volume_range_low_limit_value = r.lcd_volume_range_high_limit_value; return r; }}',
+];
+// The record fields configGrid writes, in its order, and the check's values
+// that hold them.
+const CONFIG_VALUES = ['temperatureBase', 'densityBase', 'massFlowRangeHigh', 'massFlowRangeLow', 'volumeFlowRangeHigh',
+  'volumeFlowRangeLow', 'heatTransferRateRangeHigh', 'heatTransferRateRangeLow', 'massRangeHigh', 'massRangeLow'];
+const CONFIG_FIELDS = ['fcd_temperature_base_condition_value', 'fcd_density_base_condition_value',
+  'fcd_mass_flow_range_high_limit_value', 'fcd_mass_flow_range_low_limit_value', 'fcd_volume_flow_range_high_limit_value',
+  'fcd_volume_flow_range_low_limit_value', 'fcd_heat_transfer_rate_range_high_limit_value',
+  'fcd_heat_transfer_rate_range_low_limit_value', 'lcd_mass_range_high_limit_value', 'lcd_mass_range_low_limit_value'];
+
 describe('golden cases in the WebAssembly module', () => {
   let raw;
   before(async () => {
@@ -235,6 +300,26 @@ describe('golden cases in the WebAssembly module', () => {
       }
     }
     assert.equal(detailGases[1].name, 'twelve');
+    const configGrid = normalise(source.slice(source.indexOf('OrvoDbClass gasFlowRecord('), source.indexOf('void configGrid(')));
+    for (const fragment of CONFIG_SOURCE) {
+      assert.ok(configGrid.includes(normalise(fragment)), `the configuration cases no longer contain: ${fragment}`);
+    }
+    assert.ok(functionBody('configGrid').includes(normalise(`for (float value : {${CONFIG_FIELDS.map((f) => `record.${f}`).join(', ')}})`)),
+      'configGrid writes other fields');
+    assert.equal((configGrid.match(/\{"[\w-]+", \[\]/g) ?? []).length, Object.keys(CONFIG_CASES).length, 'the number of configuration cases');
+  });
+
+  test('every configuration case gives the native status, results and values', () => {
+    const [records] = native([{ kind: 'fixtures' }]);
+    const lines = goldenLines.map(parseLine).filter((line) => line.kind === 'config');
+    assert.deepEqual(lines.map((line) => line.keys.name), Object.keys(CONFIG_CASES));
+    for (const line of lines) {
+      const report = raw.checkConfigurationText(JSON.stringify(CONFIG_CASES[line.keys.name](records)));
+      assert.deepEqual(report.readErrors, [], line.keys.name);
+      const actual = [report.status, report.configurationResult, report.warningResult,
+        ...CONFIG_VALUES.map((name) => floatBits(report.values[name].value))];
+      assert.deepEqual(actual.join(' '), [line.status, ...line.bits].join(' '), `config ${line.keys.name}`);
+    }
   });
 
   test('every gas calculation and conversion gives the native status and bits', () => {
@@ -248,7 +333,7 @@ describe('golden cases in the WebAssembly module', () => {
     let facadeDensity = doubleBits(0);
     for (const line of goldenLines) {
       const golden = parseLine(line);
-      if (NOT_VALUE_API.has(golden.kind)) continue;
+      if (NOT_VALUE_API.has(golden.kind) || golden.kind === 'config') continue;  // config: the test above
       const computed = compute(raw, golden);
       assert.ok(computed, `a golden line of a kind this test does not know: '${line}'`);
       counts[golden.kind] = (counts[golden.kind] ?? 0) + 1;

@@ -308,12 +308,32 @@ describe('the page in Chromium', () => {
         page: document.documentElement.scrollWidth,
         window: window.innerWidth,
         chart: document.querySelector('#z-chart').getBoundingClientRect().width,
+        swatches: [...document.querySelectorAll('.legend .swatch')].map((s) => s.getBoundingClientRect().height),
       }));
       assert.ok(layout.page <= layout.window, `${name}: the page is ${layout.page} px wide in a ${layout.window} px window`);
       assert.ok(layout.chart > width * 0.6, `${name}: the chart is only ${layout.chart} px wide`);
+      assert.equal(layout.swatches.length, 7);
+      assert.ok(layout.swatches.every((h) => h > 0 && h <= 16), `${name}: legend lines of ${layout.swatches} px`);
       await page.screenshot({ path: path.join(artifacts, `${name}.png`) });
     }
     await page.setViewport({ width: 1280, height: 900 });
+  });
+
+  test('works offline once loaded', async () => {
+    await open();
+    await page.setOfflineMode(true);
+    try {
+      await checkText(fs.readFileSync(example('water_flow_error.json'), 'utf8'));
+      assert.match(await text('#check-summary'), /status 6786/);
+      await showTab('tab-gas');
+      await page.click('#gas-form button[type="submit"]');
+      await page.waitForSelector('#gas-z');
+      await showTab('tab-chart');
+      await page.click('#chart-form button[type="submit"]');
+      await page.waitForSelector('#z-table');
+    } finally {
+      await page.setOfflineMode(false);
+    }
   });
 
   test('no console error, uncaught error or failed request on the way', () => {

@@ -12,6 +12,9 @@
 //       one calculation through the protocol form, as the page makes it
 //   {"kind": "formatFloat", "bits": ["3f800000", ...]}
 //       the tool's shortest text of each float
+//   {"kind": "fixtures"}
+//       the C++ tests' valid flow and level records (tests/config_fixtures.hpp)
+//       as configurations: every field, floats as their exact values
 #include <orvocalcs/configuration_check.hpp>
 #include <orvocalcs/orvo_db_class.hpp>
 
@@ -23,8 +26,12 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "config_fixtures.hpp"
+#include "orvocalc/config_fields.hpp"
 #include "orvocalc/config_reader.hpp"
 #include "orvocalc/gas_components.hpp"
 #include "orvocalc/gas_models.hpp"
@@ -153,6 +160,33 @@ json formatFloats(const json& request) {
     return texts;
 }
 
+json recordJson(const OrvoDbClass& record) {
+    json out = json::object();
+    for (const cli::ConfigField& field : cli::configFields()) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = record.*member;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, float>) {
+                    out[std::string(field.name)] = static_cast<double>(value);
+                } else if constexpr (std::is_integral_v<Value>) {
+                    out[std::string(field.name)] = value;
+                } else {
+                    json table = json::array();
+                    for (const float element : value) table.push_back(static_cast<double>(element));
+                    out[std::string(field.name)] = table;
+                }
+            },
+            field.member);
+    }
+    return out;
+}
+
+json fixtureRecords() {
+    return {{"flow", recordJson(OrvoCalcs::fixtures::validFlowRecord())},
+            {"level", recordJson(OrvoCalcs::fixtures::validLevelRecord())}};
+}
+
 }  // namespace
 
 int main() {
@@ -165,6 +199,8 @@ int main() {
                 answers.push_back(check(request));
             } else if (kind == "gas") {
                 answers.push_back(gas(request));
+            } else if (kind == "fixtures") {
+                answers.push_back(fixtureRecords());
             } else if (kind == "formatFloat") {
                 answers.push_back(formatFloats(request));
             } else {
