@@ -27,9 +27,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-# The npm packages, again only when the lock file changed since the last install.
+# The npm packages, again only when the lock file changed since the last
+# install; npm's download cache stays in build/.
 if ! cmp -s web/tests/package-lock.json web/tests/node_modules/.installed-lock.json; then
-  (cd web/tests && npm ci --no-audit --no-fund)
+  (cd web/tests && npm_config_cache="$PWD/../../build/npm-cache" npm ci --no-audit --no-fund)
   cp web/tests/package-lock.json web/tests/node_modules/.installed-lock.json
 fi
 
