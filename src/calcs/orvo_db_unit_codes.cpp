@@ -1,8 +1,14 @@
 #include "config/device_parameter_image.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "units/protocol_unit_codes.hpp"
 #include "units/unit_status.hpp"
 
 namespace OrvoCalcs {
+
+uint16_t OrvoDbClass::communicationUnitCodeConvertion(uint8_t communicationType, uint16_t externCode,
+                                                      uint16_t* result) {
+    return protocolUnitCodeToInternal(communicationType, externCode, result);
+}
 
 uint16_t OrvoDbClass::checkCommunicationUnitCodesConvertion() {
     enum class When : uint8_t { Always, Flow, FlowHeatTransferRate, FlowViscosity, Level };

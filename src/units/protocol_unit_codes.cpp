@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <span>
 
-#include "orvocalcs/orvo_db_class.hpp"
 #include "units/unit_status.hpp"
 
 namespace OrvoCalcs {
@@ -143,8 +142,7 @@ uint16_t fieldbusUnitCodesConvertionToInternal(uint16_t extCode, uint16_t* intCo
     return searchTable(fieldbusConvertionTable, extCode, intCode);
 }
 
-uint16_t OrvoDbClass::communicationUnitCodeConvertion(uint8_t communicationType,
-                                                      uint16_t externCode, uint16_t* result) {
+uint16_t protocolUnitCodeToInternal(uint8_t communicationType, uint16_t externCode, uint16_t* result) {
     // The returned code is 0 whenever the status is 42.
     uint16_t internalCode = 0;
     uint16_t status = kUnitStatusUnknownCode;

@@ -20,4 +20,9 @@ uint16_t hartUnitCodesConvertionToInternal(uint16_t extCode, uint16_t* intCode);
 uint16_t profibusUnitCodesConvertionToInternal(uint16_t extCode, uint16_t* intCode);
 uint16_t fieldbusUnitCodesConvertionToInternal(uint16_t extCode, uint16_t* intCode);
 
+// The internal code of a protocol code of the communication type (0 HART,
+// 1 PROFIBUS, 2 Fieldbus); 0 for a code the table does not hold or another
+// communication type. `result`, when not null, receives 0 or 42.
+uint16_t protocolUnitCodeToInternal(uint8_t communicationType, uint16_t externCode, uint16_t* result);
+
 }  // namespace OrvoCalcs
