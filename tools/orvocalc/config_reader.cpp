@@ -113,13 +113,15 @@ public:
         if (comm >= kCommunicationTypeCount) return;
         for (const NumericUnit& unit : numericUnits_) {
             const std::span<const Quantity> wanted = quantitiesOf(*unit.field);
+            // A code the protocol lacks is the check's own error.
             bool fits = false;
+            bool known = true;
             for (const Quantity quantity : wanted) {
                 const int of = codeOfQuantity(quantity, comm, unit.code);
-                if (of < 0) return;  // the check reports an unknown code itself
+                known = known && of >= 0;
                 fits = fits || of == 1;
             }
-            if (fits) continue;
+            if (fits || !known) continue;
             std::string message = "unit code " + std::to_string(unit.code) + " is ";
             std::optional<Quantity> actual;
             for (const auto& [quantity, library] : kLibraryQuantities) {

@@ -714,8 +714,11 @@ TEST(CheckWarnings, AUnitCodeOfAnotherQuantityIsWarnedOfAndTheCheckRunsOn) {
          "unit code 32 is a temperature unit (degC), not a density unit"},  // HART
         {"water_flow.json", {{"gpd_static_pressure_unit", "1137"}}, "", ""},
         {"gas_flow_ztable.json", {{"fcd_mass_flow_unit", "1349"}}, "", ""},
-        // An unknown code is the check's error, not a warning.
+        // An unknown code is the check's error, not a warning, and leaves
+        // the warnings of other fields.
         {"water_flow.json", {{"gpd_static_pressure_unit", "1999"}}, "", ""},
+        {"water_flow.json", {{"gpd_p_dp_unit", "1999"}, {"gpd_density_unit", "1001"}}, "gpd_density_unit",
+         "unit code 1001 is a temperature unit (degC), not a density unit"},
     };
     for (const Case& c : cases) {
         const std::string path = writeFile("units.json", edited(c.example, c.changes));
