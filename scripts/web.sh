@@ -37,16 +37,19 @@ fi
 # Emscripten's own JavaScript tools need the Node modules Debian installs for
 # it (the machine's newer node does not look there by itself).
 emscripten_node_path=/usr/share/nodejs
-NODE_PATH=$emscripten_node_path emcmake cmake -S wasm -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-NODE_PATH=$emscripten_node_path cmake --build build/wasm
+# Build folders under build/, or $ORVOCALCS_BUILD_ROOT (CI: fresh ones).
+root="${ORVOCALCS_BUILD_ROOT:-build}"
+NODE_PATH=$emscripten_node_path emcmake cmake -S wasm -B "$root/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+NODE_PATH=$emscripten_node_path cmake --build "$root/wasm"
 
-cmake -S web/tests/native -B build/webnative -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/webnative
+cmake -S web/tests/native -B "$root/webnative" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/webnative"
+export ORVOCALCS_NATIVE_REFERENCE="$PWD/$root/webnative/native_reference"
 
 # The module's replacement of the to_chars that Emscripten's C++ library lacks,
 # against the host's own.
-g++ -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -o build/wasm/toolchain_compat_test wasm/tests/toolchain_compat_test.cpp
-build/wasm/toolchain_compat_test
+g++ -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -o "$root/wasm/toolchain_compat_test" wasm/tests/toolchain_compat_test.cpp
+"$root/wasm/toolchain_compat_test"
 
 mkdir -p build/web-artifacts
 (cd web/tests && npm test)
