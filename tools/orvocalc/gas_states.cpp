@@ -62,7 +62,7 @@ constexpr FractionColumn kFractionColumns[] = {
 constexpr std::size_t kStatesSizeLimit = std::size_t{1} << 30;
 
 std::string readAll(const std::string& path) {
-    InputText input = readInput(path, kStatesSizeLimit);
+    InputText input = readInput(path, kStatesSizeLimit, "the limit for a states file");
     if (!input.text) {
         throw InputError("--states: '" + path + "' " + input.problem);
     }

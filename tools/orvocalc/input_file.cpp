@@ -32,13 +32,14 @@ private:
 
 std::string cannotBeRead(int error) { return std::string("cannot be read: ") + std::strerror(error); }
 
-std::string tooLarge(std::size_t limit) {
-    return "larger than " + std::to_string(limit >> 20) + " MiB, the limit for a configuration: not read";
+std::string tooLarge(std::size_t limit, std::string_view limitName) {
+    std::string text = "larger than " + std::to_string(limit >> 20) + " MiB, ";
+    return text.append(limitName).append(": not read");
 }
 
 }  // namespace
 
-InputText readInput(const std::string& path, std::size_t limit) {
+InputText readInput(const std::string& path, std::size_t limit, std::string_view limitName) {
     const bool fromStdin = path == "-";
     const Descriptor file(fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC), !fromStdin);
     if (file.get() < 0) {
@@ -52,7 +53,7 @@ InputText readInput(const std::string& path, std::size_t limit) {
         return {std::nullopt, "cannot be read: it is a directory"};
     }
     if (S_ISREG(status.st_mode) && static_cast<unsigned long long>(status.st_size) > limit) {
-        return {std::nullopt, tooLarge(limit)};
+        return {std::nullopt, tooLarge(limit, limitName)};
     }
     try {
         std::string text;
@@ -72,7 +73,7 @@ InputText readInput(const std::string& path, std::size_t limit) {
             }
             text.append(buffer.data(), static_cast<std::size_t>(got));
         }
-        return {std::nullopt, tooLarge(limit)};
+        return {std::nullopt, tooLarge(limit, limitName)};
     } catch (const std::bad_alloc&) {
         return {std::nullopt, "cannot be read: out of memory"};
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace OrvoCalcs::cli {
 
@@ -20,6 +21,8 @@ struct InputText {
 // `limit` bytes; at most limit + 1 bytes are ever read. A directory, a file
 // that cannot be opened or read, and running out of memory are each named
 // as such.
-InputText readInput(const std::string& path, std::size_t limit);
+// `limitName` says what the limit is for, in the message of a larger input.
+InputText readInput(const std::string& path, std::size_t limit,
+                    std::string_view limitName = "the limit for a configuration");
 
 }  // namespace OrvoCalcs::cli
