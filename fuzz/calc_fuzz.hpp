@@ -18,6 +18,7 @@
 
 #include "fuzz_support.hpp"
 #include "orvocalcs/orvocalcs.hpp"
+#include "units/internal_unit_codes.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs::fuzz {
@@ -72,13 +73,6 @@ void checkInternalRepeats(const Arguments& first, const Arguments& other, RunInt
     runInternal(other);
     checkRepeats(once, runInternal(first), writesDensity);
 }
-
-// Internal unit codes of the model units.
-inline constexpr uint16_t kModelKelvin = 0;
-inline constexpr uint16_t kModelCelsius = 1;
-inline constexpr uint16_t kModelMegapascal = 132;
-inline constexpr uint16_t kModelBar = 137;
-inline constexpr uint16_t kModelKgPerM3 = 97;
 
 // One value with its protocol code, on its way into the model unit.
 struct CodedValue {
@@ -198,7 +192,7 @@ inline ProtocolExpectation expectProtocol(uint8_t communicationType, const Coded
     if (density != nullptr) {
         base = Density_Unit_convToKGM3_RESULT(densityUnit, static_cast<float>(density->value), &s);
         if (s != 0) return {41};
-        e.density = Density_Unit_convFromKGM3_RESULT(kModelKgPerM3, base, nullptr);
+        e.density = Density_Unit_convFromKGM3_RESULT(kInternalUnitKgPerM3, base, nullptr);
     }
     return e;
 }

@@ -86,10 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkInternalRepeats(first, other, runInternal, true);
 
     const uint8_t type = pickCommunicationType(in);
-    const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 70.0, kModelMegapascal);
-    const CodedValue temperature = temperatureCodes().pickValue(in, type, 220.0, 355.0, kModelKelvin);
+    const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 70.0, kInternalUnitMPa);
+    const CodedValue temperature =
+        temperatureCodes().pickValue(in, type, 220.0, 355.0, kInternalUnitKelvin);
     const ProtocolExpectation expected =
-        expectProtocol(type, pressure, kModelMegapascal, temperature, kModelKelvin, nullptr);
+        expectProtocol(type, pressure, kInternalUnitMPa, temperature, kInternalUnitKelvin, nullptr);
     const std::array<double, 21>& x = first.x;
     checkProtocol(
         expected,

@@ -51,11 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkInternalRepeats(first, other, runInternal, true);
 
     const uint8_t type = pickCommunicationType(in);
-    const CodedValue pressure = pressureCodes().pickValue(in, type, -0.5, 20.0, kModelMegapascal);
-    const CodedValue temperature = temperatureCodes().pickValue(in, type, 240.0, 500.0, kModelKelvin);
-    const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kModelKgPerM3);
+    const CodedValue pressure = pressureCodes().pickValue(in, type, -0.5, 20.0, kInternalUnitMPa);
+    const CodedValue temperature =
+        temperatureCodes().pickValue(in, type, 240.0, 500.0, kInternalUnitKelvin);
+    const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kInternalUnitKgPerM3);
     const ProtocolExpectation expected =
-        expectProtocol(type, pressure, kModelMegapascal, temperature, kModelKelvin, &density);
+        expectProtocol(type, pressure, kInternalUnitMPa,
+                       temperature, kInternalUnitKelvin, &density);
     const Arguments& a = first;
     checkProtocol(
         expected,

@@ -51,11 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkInternalRepeats(first, other, runInternal, false);
 
     const uint8_t type = pickCommunicationType(in);
-    const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 120.0, kModelBar);
-    const CodedValue temperature = temperatureCodes().pickValue(in, type, 220.0, 420.0, kModelKelvin);
-    const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kModelKgPerM3);
+    const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 120.0, kInternalUnitBar);
+    const CodedValue temperature =
+        temperatureCodes().pickValue(in, type, 220.0, 420.0, kInternalUnitKelvin);
+    const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kInternalUnitKgPerM3);
     const ProtocolExpectation expected =
-        expectProtocol(type, pressure, kModelBar, temperature, kModelKelvin, &density);
+        expectProtocol(type, pressure, kInternalUnitBar,
+                       temperature, kInternalUnitKelvin, &density);
     const Arguments& a = first;
     checkProtocol(
         expected,

@@ -49,12 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkInternalRepeats(first, other, runInternal, true);
 
     const uint8_t type = pickCommunicationType(in);
-    const CodedValue pressure = pressureCodes().pickValue(in, type, -5.0, 130.0, kModelBar);
-    const CodedValue temperature = temperatureCodes().pickValue(in, type, -15.0, 70.0, kModelCelsius);
-    const CodedValue density = densityCodes().pickValue(in, type, 0.6, 1.25, kModelKgPerM3);
+    const CodedValue pressure = pressureCodes().pickValue(in, type, -5.0, 130.0, kInternalUnitBar);
+    const CodedValue temperature =
+        temperatureCodes().pickValue(in, type, -15.0, 70.0, kInternalUnitCelsius);
+    const CodedValue density = densityCodes().pickValue(in, type, 0.6, 1.25, kInternalUnitKgPerM3);
     const uint16_t calorificUnit = in.u16();
     const ProtocolExpectation expected =
-        expectProtocol(type, pressure, kModelBar, temperature, kModelCelsius, &density);
+        expectProtocol(type, pressure, kInternalUnitBar,
+                       temperature, kInternalUnitCelsius, &density);
     checkProtocol(
         expected,
         [&] {

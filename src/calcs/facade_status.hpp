@@ -15,14 +15,6 @@ inline constexpr int32_t kFacadeTemperatureUnitInvalid = 40;
 inline constexpr int32_t kFacadeDensityUnitInvalid = 41;
 inline constexpr int32_t kFacadeReferenceConditionInvalid = 42;
 
-// Internal unit codes the facade passes by number.
-inline constexpr uint16_t kInternalUnitKelvin = 0;
-inline constexpr uint16_t kInternalUnitCelsius = 1;
-inline constexpr uint16_t kInternalUnitFahrenheit = 2;
-inline constexpr uint16_t kInternalUnitKgPerM3 = 97;
-inline constexpr uint16_t kInternalUnitMPa = 132;
-inline constexpr uint16_t kInternalUnitBar = 137;
-
 // Which model a reference-condition correction works for.
 inline constexpr uint8_t kCalculationTypeGross = 0;
 inline constexpr uint8_t kCalculationTypeSgerg = 1;

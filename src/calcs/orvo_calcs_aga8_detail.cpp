@@ -4,6 +4,7 @@
 #include "calcs/facade_status.hpp"
 #include "gas/aga8_detail.hpp"
 #include "orvocalcs/orvo_calcs_class.hpp"
+#include "units/internal_unit_codes.hpp"
 
 namespace OrvoCalcs {
 

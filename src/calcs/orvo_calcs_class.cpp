@@ -6,6 +6,7 @@
 #include "calcs/facade_core.hpp"
 #include "calcs/facade_status.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "units/internal_unit_codes.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs {

@@ -5,6 +5,7 @@
 #include "calcs/facade_status.hpp"
 #include "gas/sgerg88.hpp"
 #include "orvocalcs/orvo_calcs_class.hpp"
+#include "units/internal_unit_codes.hpp"
 
 namespace OrvoCalcs {
 

@@ -4,6 +4,7 @@
 
 #include "calcs/facade_status.hpp"
 #include "orvocalcs/orvo_calcs_class.hpp"
+#include "units/internal_unit_codes.hpp"
 
 namespace OrvoCalcs {
 namespace {

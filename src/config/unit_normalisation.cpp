@@ -4,6 +4,7 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "units/internal_unit_codes.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs {
@@ -54,17 +55,17 @@ static_assert(kCategoryCount == kUnitCategoryMass + 1);
 constexpr double kKpaToMpa = static_cast<double>(0.001f);
 
 // Degree ratio of a temperature difference into Celsius steps, by internal
-// temperature unit code (K, degC, degF, degR). It is the ratio that the
-// absolute temperature conversion uses.
+// temperature unit code: the ratio that the temperature conversion into
+// Celsius uses.
 struct SpanFactor {
     uint16_t unit;
     double factor;
 };
 constexpr SpanFactor kTemperatureSpanFactors[] = {
-    {0, 1.0},           // K
-    {1, 1.0},           // degC
-    {2, 0.5555555555},  // degF
-    {3, 0.5555555555},  // degR
+    {kInternalUnitKelvin, 1.0},
+    {kInternalUnitCelsius, 1.0},
+    {kInternalUnitFahrenheit, kFahrenheitDegreeInCelsius},
+    {kInternalUnitRankine, kFahrenheitDegreeInCelsius},
 };
 
 // How the elements of one attribute are brought to the base unit: the

@@ -5,14 +5,10 @@
 #include "config/device_parameter_image.hpp"
 #include "numerics/cubic_spline.hpp"
 #include "numerics/iapws_if97.hpp"
+#include "units/internal_unit_codes.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs {
-namespace {
-
-constexpr uint16_t kUnitKelvin = 0;
-
-}  // namespace
 
 float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho_densityFluid,
                                   float qm_MassFlow) {
@@ -21,7 +17,8 @@ float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho
     if (!heatTransferRateComputed()) {
         return kNoHeatTransferRate;
     }
-    const float temperatureK = TemperatureUnit_convFromCelsius_RESULT(kUnitKelvin, tv_Temp, nullptr);
+    const float temperatureK =
+        TemperatureUnit_convFromCelsius_RESULT(kInternalUnitKelvin, tv_Temp, nullptr);
 
     switch (image.medium_selection) {
         case kMediumWater:

@@ -6,13 +6,12 @@
 
 #include "config/device_parameter_image.hpp"
 #include "numerics/cubic_spline.hpp"
+#include "units/internal_unit_codes.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr uint16_t kUnitKelvin = 0;
-constexpr uint16_t kUnitBar = 137;
 constexpr double kKpaPerMpa = 1000.0;
 
 // Each formula is evaluated in double precision; every named intermediate is
@@ -134,7 +133,7 @@ float gasDensity(float temp, float Press, double temperatureK) {
     const double baseDensity = image.density_base_condition_value;
     const double basePressure = image.static_pressure_base_condition_value;
     const double baseTemperatureK = TemperatureUnit_convFromCelsius_RESULT(
-        kUnitKelvin, image.temperature_base_condition_value, nullptr);
+        kInternalUnitKelvin, image.temperature_base_condition_value, nullptr);
 
     // The operating pressure of the gas is the static pressure process value,
     // which nothing else in the configuration check sets: it is the pressure
@@ -211,9 +210,10 @@ float liquidDensity(float t) {
 constinit thread_local float retValDensity = 0.0f;
 
 float CalculateDensity(float temp, float Press) {
-    const float temperatureK = TemperatureUnit_convFromCelsius_RESULT(kUnitKelvin, temp, nullptr);
+    const float temperatureK =
+        TemperatureUnit_convFromCelsius_RESULT(kInternalUnitKelvin, temp, nullptr);
     const float pressureKpa = static_cast<float>(Press * kKpaPerMpa);
-    const float pressureBar = P_dpUnit_convFromKPA_RESULT(kUnitBar, pressureKpa, nullptr);
+    const float pressureBar = P_dpUnit_convFromKPA_RESULT(kInternalUnitBar, pressureKpa, nullptr);
 
     float density = 0.0f;
     switch (flowReplaceStaticFrequentStaticDefault.medium_selection) {

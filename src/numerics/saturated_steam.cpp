@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "config/device_parameter_image.hpp"
+#include "units/internal_unit_codes.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr uint16_t kUnitBar = 137;
 constexpr double kKpaPerMpa = 1000.0;
 
 // Range of the fit, bar: the triple point up to just below the critical point.
@@ -24,7 +24,7 @@ constexpr float kFit[8] = {
 
 float CalcSatSteamBndryTmp(float sp_StaticPress) {
     const float pressureKpa = static_cast<float>(sp_StaticPress * kKpaPerMpa);
-    float p = P_dpUnit_convFromKPA_RESULT(kUnitBar, pressureKpa, nullptr);
+    float p = P_dpUnit_convFromKPA_RESULT(kInternalUnitBar, pressureKpa, nullptr);
 
     const uint8_t medium = flowReplaceStaticFrequentStaticDefault.medium_selection;
     if (medium != kMediumWater && medium != kMediumSuperheatedSteam &&
