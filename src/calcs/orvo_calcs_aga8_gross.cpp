@@ -22,8 +22,8 @@ GasResult FacadeCore::aga8GrossMethod1(const Aga8GrossMethod1Input& input) {
     result.densityKind = DensityKind::MolarMolPerDm3;
     double heatingValue = input.calorificValueMJPerM3;
     result.status = OrvoCalcsClass::referenceConditionCorrection(
-        input.referenceCondition, kCalculationTypeGross, input.standardDensityKgPerM3,
-        &result.relativeDensity, &heatingValue);
+        input.referenceCondition, calculationTypeOf(ReferenceCorrectionModel::Gross),
+        input.standardDensityKgPerM3, &result.relativeDensity, &heatingValue);
     if (result.status == kFacadeOk) {
         result.calorificValue = heatingValue;
         double t1 = 0.0;
@@ -44,8 +44,8 @@ GasResult FacadeCore::aga8GrossMethod2(const Aga8GrossMethod2Input& input) {
     GasResult result{};
     result.densityKind = DensityKind::MolarMolPerDm3;
     result.status = OrvoCalcsClass::referenceConditionCorrection(
-        input.referenceCondition, kCalculationTypeGross, input.standardDensityKgPerM3,
-        &result.relativeDensity, nullptr);
+        input.referenceCondition, calculationTypeOf(ReferenceCorrectionModel::Gross),
+        input.standardDensityKgPerM3, &result.relativeDensity, nullptr);
     if (result.status == kFacadeOk) {
         double t1 = 0.0;  // fetched with the others; method 2 has no combustion temperature
         double t2 = 0.0;

@@ -12,8 +12,8 @@ GasResult FacadeCore::agaNx19(const AgaNx19Input& input) {
     GasResult result{};
     result.densityKind = DensityKind::None;
     result.status = OrvoCalcsClass::referenceConditionCorrection(
-        input.referenceCondition, kCalculationTypeNx19, input.standardDensityKgPerM3,
-        &result.relativeDensity, nullptr);
+        input.referenceCondition, calculationTypeOf(ReferenceCorrectionModel::Nx19),
+        input.standardDensityKgPerM3, &result.relativeDensity, nullptr);
     if (result.status == kFacadeOk) {
         result.status = OrvoCalcs::agaNx19(input.pressureBar, input.temperatureK,
                                            result.relativeDensity, input.nitrogen,

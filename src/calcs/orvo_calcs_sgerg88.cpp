@@ -14,8 +14,8 @@ GasResult FacadeCore::sgerg88(const Sgerg88Input& input) {
     result.densityKind = DensityKind::MassKgPerM3;
     double calorificValue = input.calorificValueMJPerM3;
     result.status = OrvoCalcsClass::referenceConditionCorrection(
-        input.referenceCondition, kCalculationTypeSgerg, input.standardDensityKgPerM3,
-        &result.relativeDensity, &calorificValue);
+        input.referenceCondition, calculationTypeOf(ReferenceCorrectionModel::Sgerg),
+        input.standardDensityKgPerM3, &result.relativeDensity, &calorificValue);
     if (result.status == kFacadeOk) {
         result.calorificValue = calorificValue;
         result.status = gergCalc(input.pressureBar, input.temperatureCelsius,

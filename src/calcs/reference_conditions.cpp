@@ -46,11 +46,12 @@ int32_t OrvoCalcsClass::referenceConditionCorrection(uint8_t ReferenceCondition,
     const ReferenceConditionRow& row = kReferenceConditions[ReferenceCondition];
     // Each formula runs strictly left to right, one operation at a time: the
     // rounding of every intermediate step is part of the result.
-    if (CalculationType == kCalculationTypeSgerg) {
+    const auto model = static_cast<ReferenceCorrectionModel>(CalculationType);
+    if (model == ReferenceCorrectionModel::Sgerg) {
         *RelativeDensity = StandardDensity / kAirDensityNormal * row.temperatureK / 273.15 *
                            1.01325 / row.pressureBar * row.compressibilityRatio;
         if (CalorificValue != nullptr) *CalorificValue = *CalorificValue * row.calorificFactor;
-    } else if (CalculationType == kCalculationTypeGross) {
+    } else if (model == ReferenceCorrectionModel::Gross) {
         *RelativeDensity = StandardDensity / kAirDensity60F * row.temperatureK / 288.7056 *
                            1.0156 / row.pressureBar * row.compressibilityRatio / 1.0002;
         if (CalorificValue != nullptr) {
