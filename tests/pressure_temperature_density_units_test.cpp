@@ -2,16 +2,22 @@
 // the values that are easy to get wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <vector>
 
+#include "test_support.hpp"
 #include "units/value_conversions.hpp"
 
 namespace {
 
 using namespace OrvoCalcs;
+using testsupport::convertedBy;
+using testsupport::lastDigitNeighbours;
+using testsupport::sameBits;
 
 using Conversion = float (*)(uint16_t, float, uint16_t*);
 
@@ -90,6 +96,57 @@ TEST(PressureUnits, EdgeValues) {
         uint16_t status = 42;
         EXPECT_EQ(c.f(c.code, c.value, &status), c.expected) << "code " << c.code;
         EXPECT_EQ(status, 0);
+    }
+}
+
+// psi, psia and psig convert by 6.8947448 kPa per psi and 0.145038 psi per
+// kPa, each held as a double: one multiplication in double precision, one
+// rounding to single precision. Most inputs do not show the last digit of
+// 6.8947448 (a change of 1.5e-8 relative); these do, each in one direction,
+// and some show a change of the double factor by one unit in its last
+// place. A factor typed with another last digit, or a product formed in
+// single precision, moves their results.
+TEST(PressureUnits, PsiConvertsByItsFactorsToTheLastBit) {
+    constexpr double kKpaPerPsi = 6.8947448;
+    constexpr double kPsiPerKpa = 0.145038;
+    struct Case {
+        Conversion f;
+        double factor;
+        float value;
+    };
+    const Conversion in = P_dpUnit_convToKPA_RESULT;
+    const Conversion out = P_dpUnit_convFromKPA_RESULT;
+    const Case cases[] = {
+        {in, kKpaPerPsi, 1.6f},            // last digit one higher; the single-precision product
+        {in, kKpaPerPsi, 2.7f},            // last digit one higher
+        {in, kKpaPerPsi, 870.0f},          // last digit one higher
+        {in, kKpaPerPsi, 4.1f},            // last digit one lower
+        {in, kKpaPerPsi, 8.7f},            // last digit one lower
+        {in, kKpaPerPsi, 0x1.c9c38p+3f},   // 14.3051147: the double factor one unit higher
+        {in, kKpaPerPsi, 0x1.c9c38p+6f},   // 114.440918: the same mantissa
+        {out, kPsiPerKpa, 100.0f},         // last digit one lower or higher
+        {out, kPsiPerKpa, 6000.0f},        // last digit one lower or higher
+        {out, kPsiPerKpa, 0x1.0089d4p+0f}, // 1.00210309: the double factor one unit lower
+        {out, kPsiPerKpa, 0x1.02721cp+0f}, // 1.00955367: the double factor one unit higher
+    };
+    for (const Case& c : cases) {
+        const float expected = convertedBy(c.value, c.factor);
+        // The case is one that a neighbouring factor would change.
+        const auto digit = lastDigitNeighbours(c.factor);
+        const double neighbours[] = {digit.lower, digit.upper, std::nextafter(c.factor, 0.0),
+                                     std::nextafter(c.factor, 10.0)};
+        bool shows = std::any_of(std::begin(neighbours), std::end(neighbours),
+                                 [&](double n) { return !sameBits(convertedBy(c.value, n), expected); });
+        shows = shows || !sameBits(static_cast<float>(c.value * static_cast<float>(c.factor)), expected);
+        EXPECT_TRUE(shows) << c.value << " does not show the factor " << c.factor;
+        for (const uint16_t code : {141, 142, 143}) {
+            uint16_t status = 42;
+            const float converted = c.f(code, c.value, &status);
+            EXPECT_TRUE(sameBits(converted, expected))
+                << "code " << code << ", " << c.value << ": " << converted << " (" << std::hexfloat << converted
+                << "), expected " << expected << std::defaultfloat;
+            EXPECT_EQ(status, 0);
+        }
     }
 }
 

@@ -6,13 +6,18 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "test_support.hpp"
 #include "units/value_conversions.hpp"
 
 namespace {
 
 using namespace OrvoCalcs;
+using testsupport::convertedBy;
+using testsupport::lastDigitNeighbours;
+using testsupport::sameBits;
 
 using Conversion = float (*)(uint16_t, float, uint16_t*);
 
@@ -195,6 +200,199 @@ TEST(RateUnits, EdgeValues) {
         uint16_t status = 42;
         EXPECT_EQ(c.f(c.code, c.value, &status), c.expected) << "code " << c.code;
         EXPECT_EQ(status, 0);
+    }
+}
+
+// The factors of every rate per minute, hour and day as published, into the
+// base unit and out of it. The tests above hold them to a few parts in 1e7
+// only; here each is held to its last digit: for each factor, inputs are
+// chosen whose single-precision result moves when that digit is one lower or
+// one higher, and the conversion must give the product in double precision
+// rounded once. Digits beyond what single precision can show at such inputs
+// (the twelve- to fourteen-digit barrel factors) are not asserted.
+struct PublishedFactor {
+    std::vector<uint16_t> codes;
+    double intoBase;
+    double outOfBase;
+};
+
+struct QuantityFactors {
+    const char* quantity;
+    Conversion into;
+    Conversion outOf;
+    std::vector<PublishedFactor> factors;
+};
+
+// The first of 1, 1.0001, 1.0002, ... below 3 whose result by `factor`
+// differs from its result by `neighbour`.
+std::optional<float> inputShowing(double factor, double neighbour) {
+    for (int k = 0; k < 20000; ++k) {
+        const auto value = static_cast<float>(1.0 + k * 1e-4);
+        if (!sameBits(convertedBy(value, factor), convertedBy(value, neighbour))) return value;
+    }
+    return std::nullopt;
+}
+
+void expectToTheLastDigit(const char* quantity, const char* direction, Conversion f, uint16_t code,
+                          double factor) {
+    const auto digit = lastDigitNeighbours(factor);
+    std::vector<float> inputs{1.0f};
+    for (const double neighbour : {digit.lower, digit.upper}) {
+        const std::optional<float> shows = inputShowing(factor, neighbour);
+        if (shows) {
+            inputs.push_back(*shows);
+        } else {
+            // Only a factor longer than single precision can hide a digit.
+            EXPECT_GT(digit.significantDigits, 10)
+                << quantity << " code " << code << " " << direction << ": no input shows " << factor;
+        }
+    }
+    for (const float value : inputs) {
+        uint16_t status = 42;
+        const float converted = f(code, value, &status);
+        EXPECT_TRUE(sameBits(converted, convertedBy(value, factor)))
+            << quantity << " code " << code << " " << direction << " of " << value << ": " << converted
+            << ", expected " << convertedBy(value, factor) << " (factor " << factor << ")";
+        EXPECT_EQ(status, 0) << quantity << " code " << code;
+    }
+}
+
+TEST(RateUnits, EveryRatePerMinuteHourAndDayConvertsByItsPublishedFactor) {
+    const QuantityFactors quantities[] = {
+        {"mass flow", Mass_Flow_Unit_convToKGS_RESULT, Mass_Flow_Unit_convFromKGS_RESULT,
+         {
+             // g
+             {{319}, 1.666667e-5, 60000.0}, {{320}, 2.777778e-7, 3.6e6}, {{321}, 1.15740741e-8, 8.64e7},
+             // kg
+             {{323}, 0.01666667, 60.0}, {{324}, 0.0002777778, 3600.0}, {{325}, 1.157407e-5, 86400.0},
+             // t
+             {{327}, 16.66667, 0.06}, {{328}, 0.2777778, 3.6}, {{329}, 0.01157407, 86.4},
+             // lb
+             {{331}, 0.007559873, 132.2774}, {{332}, 0.0001259979, 7936.643},
+             {{333}, 5.249912e-6, 190479.4},
+             // short ton
+             {{335}, 15.11975, 0.06613866}, {{336}, 0.2519958, 3.96832}, {{337}, 0.01049982, 95.23967},
+             // long ton
+             {{339}, 16.9341151, 0.0590523917}, {{340}, 0.2822353, 3.543143},
+             {{341}, 0.01175979, 85.035432},
+             // 0.0295073909 kg
+             {{732}, 0.000491789901, 2033.38864}, {{733}, 8.19649838e-6, 122003.318},
+             {{734}, 3.41520766e-7, 2.92807963e6},
+             // oz
+             {{738}, 0.00047249205, 2116.43772}, {{739}, 7.87486753e-6, 126986.263},
+             {{740}, 3.28119481e-7, 3.04767031e6},
+         }},
+        {"volume flow", Vol_Flow_Unit_convToM3S_RESULT, Vol_Flow_Unit_convFromM3S_RESULT,
+         {
+             // m3, normal m3, standard m3
+             {{348, 523, 528}, 0.01666667, 60.0}, {{349, 524, 529}, 0.0002777778, 3600.0},
+             {{350, 525, 530}, 1.157407e-5, 86400.0},
+             // kL
+             {{518}, 0.01666667, 60.0}, {{519}, 0.0002777778, 3600.0}, {{520}, 1.157407e-5, 86400.0},
+             // L, normal L, standard L
+             {{352, 533, 538}, 1.666667e-5, 60000.0}, {{353, 534, 539}, 2.777778e-7, 3.6e6},
+             {{354, 535, 540}, 1.157407e-8, 8.64e7},
+             // cm3
+             {{512, 683, 722}, 1.666667e-8, 6e7}, {{513, 729}, 2.777778e-10, 3.6e9},
+             {{514, 730}, 1.157407e-11, 8.64e10},
+             // hL
+             {{747}, 0.001666667, 600.0}, {{748}, 2.777778e-5, 36000.0}, {{749}, 1.157407e-6, 864000.0},
+             // 1000 m3
+             {{617}, 16.66667, 0.06}, {{616}, 0.2777778, 3.6}, {{355}, 0.01157407, 86.4},
+             // ft3, standard ft3
+             {{357, 360}, 0.0004719474, 2118.879}, {{358, 361}, 7.865792e-6, 127132.8},
+             {{359, 736}, 3.277413e-7, 3.051187e6},
+             // US gallon
+             {{363}, 6.309021e-5, 15850.32}, {{364}, 1.051504e-6, 951019.2},
+             {{365}, 4.381265e-8, 2.282446e7},
+             // imperial gallon
+             {{368}, 7.576815e-5, 13198.16}, {{369}, 1.262803e-6, 791889.5},
+             {{370}, 5.261677e-8, 1.900535e7},
+             // barrel
+             {{372}, 0.00264978825, 377.388646226}, {{373}, 4.41631375e-5, 22643.318773556},
+             {{374}, 1.84013073e-6, 543439.65056533},
+             // 1e-6 US gallon
+             {{452}, 6.309021e-11, 1.585032e10}, {{456}, 1.051504e-12, 9.510192e11},
+             {{460}, 4.381265e-14, 2.282446e13},
+             // 1e-3 US gallon
+             {{453}, 6.309021e-8, 1.585032e7}, {{457}, 1.051504e-9, 9.510192e8},
+             {{461}, 4.381265e-11, 2.282446e10},
+             // 1000 US gallons
+             {{454}, 0.06309021, 15.85032}, {{458}, 0.001051504, 951.0192}, {{462}, 4.381265e-5, 22824.46},
+             // 1e6 US gallons
+             {{455}, 63.09021, 0.01585032}, {{459}, 1.051504, 0.9510192}, {{366}, 0.04381265, 22.82446},
+             // 1e-6 imperial gallon
+             {{467}, 7.576815e-11, 1.319816e10}, {{471}, 1.262803e-12, 7.918895e11},
+             {{475}, 5.261677e-14, 1.900535e13},
+             // 1e-3 imperial gallon
+             {{468}, 7.576815e-8, 1.319816e7}, {{472}, 1.262803e-9, 7.918895e8},
+             {{476}, 5.261677e-11, 1.900535e10},
+             // 1000 imperial gallons
+             {{469}, 0.07576815, 13.19816}, {{473}, 0.001262803, 791.8895}, {{477}, 5.261677e-5, 19005.35},
+             // 1e6 imperial gallons
+             {{470}, 75.76815, 0.01319816}, {{474}, 1.262803, 0.7918895}, {{478}, 0.05261677, 19.00535},
+             // 1e-6 barrel
+             {{483}, 2.64978825e-9, 3.77388646226e8}, {{487}, 4.41631375e-11, 2.2643318773556e10},
+             {{491}, 1.84013073e-12, 5.4343965056533e11},
+             // 1e-3 barrel
+             {{484}, 2.64978825e-6, 377388.646226}, {{488}, 4.41631375e-8, 2.2643318773556e7},
+             {{492}, 1.84013073e-9, 5.4343965056533e8},
+             // 1000 barrels
+             {{485}, 2.64978825, 0.377388646226}, {{489}, 0.0441631375, 22.643318773556},
+             {{493}, 0.00184013073, 543.43965056533},
+             // 1e6 barrels
+             {{486}, 2649.78825, 0.000377388646226}, {{490}, 44.1631375, 0.022643318773556},
+             {{494}, 1.84013073, 0.54343965056533},
+             // 1e-18 m3
+             {{499}, 1.666667e-20, 6e19}, {{503}, 2.777778e-22, 3.6e21}, {{507}, 1.157407e-23, 8.64e22},
+             // 1e-9 m3
+             {{500}, 1.666667e-11, 6e10}, {{504}, 2.777778e-13, 3.6e12}, {{508}, 1.157407e-14, 8.64e13},
+             // 1e9 m3
+             {{501}, 1.666667e7, 6e-8}, {{505}, 277777.8, 3.6e-6}, {{509}, 11574.07, 8.64e-5},
+             // 1e18 m3
+             {{502}, 1.666667e16, 6e-17}, {{506}, 2.777778e14, 3.6e-15}, {{510}, 1.157407e13, 8.64e-14},
+             // 1e9 ft3
+             {{621}, 471947.4, 2.118879e-6}, {{620}, 7865.792, 0.0001271328},
+             {{619}, 327.7413, 0.003051187},
+             // 1e-9 ft3
+             {{625}, 4.719474e-13, 2.118879e12}, {{624}, 7.865792e-15, 1.271328e14},
+             {{623}, 3.277413e-16, 3.051187e15},
+             // 1e18 ft3
+             {{652}, 3.277413e11, 3.051187e-12},
+             // beer barrel
+             {{632}, 0.0019557960884, 511.3007465}, {{631}, 3.2596601473e-5, 30678.04479},
+             {{630}, 1.3581917281e-6, 736273.07494},
+             // 1000 beer barrels
+             {{629}, 1.9557960884, 0.5113007465}, {{628}, 0.032596601473, 30.67804479},
+             {{627}, 0.0013581917281, 736.27307494},
+             // 1e-3 beer barrel
+             {{636}, 1.9557960884e-6, 511300.7465}, {{635}, 3.2596601473e-8, 3.067804479e7},
+             {{634}, 1.3581917281e-9, 7.3627307494e8},
+             // 1e-6 beer barrel
+             {{638}, 1.9557960884e-9, 5.113007465e8},
+         }},
+        {"heat transfer rate", Heat_trans_rate_Unit_convToKJS_RESULT, Heat_trans_rate_Unit_convFromKJS_RESULT,
+         {
+             // kcal
+             {{432}, 0.06978, 14.33075}, {{433}, 0.001163, 859.8452}, {{434}, 4.845833e-5, 20636.29},
+             // Mcal
+             {{436}, 69.78, 0.01433075}, {{195}, 1.163, 0.8598452}, {{437}, 0.04845833, 20.63629},
+             // kJ
+             {{439}, 0.01666667, 60.0}, {{440}, 0.0002777778, 3600.0}, {{441}, 1.157407e-5, 86400.0},
+             // MJ
+             {{443}, 16.66667, 0.06}, {{196}, 0.2777778, 3.6}, {{444}, 0.01157407, 86.4},
+             // Btu
+             {{446}, 0.017584264, 56.869027}, {{197}, 2.930710703e-4, 3412.141632},
+             {{447}, 1.221129e-5, 81891.4},
+         }},
+    };
+    for (const QuantityFactors& q : quantities) {
+        for (const PublishedFactor& factor : q.factors) {
+            for (const uint16_t code : factor.codes) {
+                expectToTheLastDigit(q.quantity, "into the base unit", q.into, code, factor.intoBase);
+                expectToTheLastDigit(q.quantity, "out of the base unit", q.outOf, code, factor.outOfBase);
+            }
+        }
     }
 }
 
