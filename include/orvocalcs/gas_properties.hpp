@@ -16,11 +16,14 @@ namespace OrvoCalcs {
 //  - GERG-2008 (ISO 20765-2): a multi-fluid Helmholtz energy model of the
 //    21 components. computeGerg2008 takes pressure and temperature and
 //    solves for the density; computeGerg2008AtDensity takes molar density
-//    and temperature and gives the pressure with everything else.
+//    and temperature and gives the pressure with everything else;
+//    computeGerg2008Density gives Z and density alone.
 //  - The AGA-8 detail characterization equation with an ideal-gas part for
-//    its caloric properties: computeAga8DetailProperties. Its Z and mass
-//    density are bit for bit those of computeAga8Detail wherever that
-//    computes (same equation, same density search).
+//    its caloric properties: computeAga8DetailProperties. It solves the
+//    equation of computeAga8Detail (same coefficients, same composition
+//    terms) for the density to 1e-13, where computeAga8Detail's search
+//    stops within 5e-10 MPa of the pressure: their Z and density agree to
+//    that (1e-10 relative at 5 MPa). Densities up to 40 mol/dm3.
 //
 // Units (every member name carries its unit as well):
 //   pressure MPa; temperature K; molar density mol/dm3; mass density kg/m3;
@@ -44,9 +47,9 @@ namespace OrvoCalcs {
 // Range of validity.
 //   GERG-2008: normal range 90 K to 450 K at pressures up to 35 MPa;
 //   extended range 60 K to 700 K up to 70 MPa. The stated uncertainties of
-//   the equation hold in the normal range. A state
-//   in the extended range but outside the normal one returns status 50, a
-//   state outside the extended range status 51: every value is then
+//   the equation hold in the normal range. A state in the extended range
+//   but outside the normal one returns status 50, a state outside the
+//   extended range status 51: every value is then
 //   computed and finite as usual, but carries a larger (51: unknown)
 //   uncertainty. The equation holds for any mixture of the 21 components.
 //   Detail method: the range in which computeAga8Detail computes (0 to
@@ -56,12 +59,16 @@ namespace OrvoCalcs {
 // Density roots (GERG-2008). At a given pressure and temperature a gas
 // below its critical region can have three densities: a gas-like one, a
 // liquid-like one, and between them one where dP/drho < 0, which is never
-// returned. By default (DensityRoot::Stable) the result is the root of
-// lowest Gibbs energy; a caller can ask for the gas-like (lowest density) or
-// the liquid-like (highest density) root instead. Where the state has a
-// single root, every choice gives it. The result says how many roots the
-// state has and which one it carries. The density search covers reduced
-// densities rho/rho_r up to 5 (about four times the critical density).
+// returned. The gas-like root lies below the first density at which the
+// pressure falls with density, the liquid-like root above the last one
+// (between them the equation may wave further; those densities are never
+// returned either). By default (DensityRoot::Stable) the result is the root
+// of lowest Gibbs energy; a caller can ask for the gas-like or the
+// liquid-like root instead. Where the state has a single root, every choice
+// gives it. The result says how many roots the state has and which one it
+// carries. The search covers densities up to 5 times the mixture's reducing
+// density (its pseudo-critical density), and takes the shortcut of a single
+// root when T is above 1/0.9 times the mixture's reducing temperature.
 //
 // Statuses (named below; gasStatusText gives the texts):
 //    0  success
@@ -143,6 +150,12 @@ struct Gerg2008DensityInput {
 
 // GERG-2008 at pressure and temperature: the density, then every property.
 ORVOCALCS_API GasProperties computeGerg2008(const Gerg2008Input& input) noexcept;
+
+// GERG-2008 at pressure and temperature, Z and mass density (kg/m3) only, in
+// the shape of the other gas models (DensityKind::MassKgPerM3; relative
+// density and calorific value 0). The same root, Z and density, bit for
+// bit, as computeGerg2008, and the same statuses.
+ORVOCALCS_API GasResult computeGerg2008Density(const Gerg2008Input& input) noexcept;
 
 // GERG-2008 at molar density and temperature: the pressure and every
 // property (densityRootCount 1, densityRootIndex 0). The range statuses

@@ -7,6 +7,10 @@
 
 namespace OrvoCalcs {
 
+GasResult computeGerg2008Density(const Gerg2008Input& input) noexcept {
+    return gerg2008::densityAtPressure(input);
+}
+
 GasProperties computeGerg2008(const Gerg2008Input& input) noexcept {
     return gerg2008::propertiesAtPressure(input);
 }

@@ -3,10 +3,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "gas/aga8_detail.hpp"
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_internal.hpp"
+#include "gas/bracketed_newton.hpp"
 #include "gas/exact_key_cache.hpp"
 #include "gas/gas_property_inputs.hpp"
 #include "gas/helmholtz_properties.hpp"
@@ -85,84 +87,177 @@ const Gas& gasOf(const double* moleFraction) {
     return entry;
 }
 
-// T^u for an exponent u that is a multiple of 1/2: a power by repeated
-// multiplication, times the square root for the half.
-double halfIntegerPower(double T, double rootT, double u) {
-    const double magnitude = std::fabs(u);
-    const int whole = static_cast<int>(magnitude);
-    double power = 1.0;
-    for (int j = 0; j < whole; ++j) power *= T;
-    if (magnitude != whole) power *= rootT;
-    return u < 0.0 ? 1.0 / power : power;
+// The largest |u_n|: the powers of T the temperature terms need.
+constexpr int highestTemperaturePower() {
+    double highest = 0.0;
+    for (double un : u) highest = un > highest ? un : (-un > highest ? -un : highest);
+    return static_cast<int>(highest);
 }
 
-// The residual part at molar density D, from the temperature terms of the
-// density search:
-//   alphaR = B D - K^3 D sum_{n=13}^{18} C*_n/T^u_n
-//            + sum_{n=13}^{58} C*_n/T^u_n Dr^b_n exp(-c_n Dr^k_n),  Dr = K^3 D,
-// whose D d/dD is the method's Z - 1. Each term's temperature derivative
-// follows from T^-u_n: Theta (C*_n/T^u_n) = -u_n C*_n/T^u_n.
-HelmholtzDerivatives residual(const Gas& gas, const TemperatureTerms& terms, double T,
-                              double D) {
+// Everything the temperature fixes. With T^-u_n in each term,
+// Theta (C*_n/T^u_n) = -u_n C*_n/T^u_n.
+struct Temperature {
+    double virial;        // B = sum_{n=1}^{18} B_n/T^u_n
+    double virialTheta;   // Theta B
+    double virialTheta2;  // Theta^2 B
+    double coefficient[kAgaDetailDensityTermCount];  // C*_n/T^u_n, n = 13 ... 58
+    // The same sums over n = 13 ... 18, the terms whose density part the
+    // second virial coefficient already holds.
+    double overlap;
+    double overlapTheta;
+    double overlapTheta2;
+};
+
+Temperature temperatureTerms(const Gas& gas, double T) {
+    // Every u_n is a multiple of 1/2: T^u_n is a power of T by repeated
+    // multiplication, times the square root for the half.
+    double whole[highestTemperaturePower() + 1];
+    whole[0] = 1.0;
+    for (int j = 1; j <= highestTemperaturePower(); ++j) whole[j] = whole[j - 1] * T;
     const double rootT = std::sqrt(T);
-    double virialTheta = 0.0;   // Theta B
-    double virialTheta2 = 0.0;  // Theta^2 B
+    auto power = [&](double un) {
+        const double magnitude = std::fabs(un);
+        const int w = static_cast<int>(magnitude);
+        const double p = magnitude != w ? whole[w] * rootT : whole[w];
+        return un < 0.0 ? 1.0 / p : p;
+    };
+
+    Temperature t{};
     for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-        const double term = gas.B[n] / halfIntegerPower(T, rootT, u[n]);
-        virialTheta -= u[n] * term;
-        virialTheta2 += u[n] * u[n] * term;
+        const double term = gas.B[n] / power(u[n]);
+        t.virial += term;
+        t.virialTheta -= u[n] * term;
+        t.virialTheta2 += u[n] * u[n] * term;
     }
-
-    const double Dr = gas.size * gas.size * gas.size * D;
-    // The terms 13 ... 18 that the second virial coefficient already holds.
     const int overlapCount = kAgaDetailVirialTermCount - (kAgaDetailFirstDensityTerm - 1);
-    double overlap = 0.0;
-    double overlapTheta = 0.0;
-    double overlapTheta2 = 0.0;
-    for (int m = 0; m < overlapCount; ++m) {
-        const double un = u[kAgaDetailFirstDensityTerm - 1 + m];
-        overlap += terms.coefficient[m];
-        overlapTheta -= un * terms.coefficient[m];
-        overlapTheta2 += un * un * terms.coefficient[m];
-    }
-    // A part linear in density is its own D derivative of every order.
-    const double linear = terms.virial * D - Dr * overlap;
-    const double linearTheta = virialTheta * D - Dr * overlapTheta;
-    const double linearTheta2 = virialTheta2 * D - Dr * overlapTheta2;
-
-    double densityPower[10];
-    densityPower[0] = 1.0;
-    for (int j = 1; j < 10; ++j) densityPower[j] = densityPower[j - 1] * Dr;
-    double exponential[5];
-    exponential[0] = 1.0;
-    for (int j = 1; j < 5; ++j) exponential[j] = std::exp(-densityPower[j]);
-
-    HelmholtzDerivatives h = {linear, linearTheta, linearTheta2, linear,
-                              linear, linear,      linearTheta,  linearTheta};
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
-        const int n = kAgaDetailFirstDensityTerm - 1 + m;
-        // g = Dr^b exp(-c Dr^k): D g = a g with a = b - c k Dr^k, and
-        // D a = -c k^2 Dr^k, D^2 a = -c k^3 Dr^k.
-        const double ck = c[n] * k[n];
-        const double powerK = densityPower[k[n]];
-        const double a = b[n] - ck * powerK;
-        const double da = -ck * k[n] * powerK;
-        const double dda = da * k[n];
-        // c_n is 1 exactly where k_n is not 0, and exponential[0] is 1.
-        const double value = terms.coefficient[m] * densityPower[b[n]] * exponential[k[n]];
-        const double first = a;
-        const double second = a * a + da;
-        const double third = a * a * a + 3.0 * a * da + dda;
-        h.alpha += value;
-        h.d1 += first * value;
-        h.d2 += second * value;
-        h.d3 += third * value;
-        h.theta1 -= u[n] * value;
-        h.theta2 += u[n] * u[n] * value;
-        h.theta1d1 -= u[n] * first * value;
-        h.theta1d2 -= u[n] * second * value;
+        const double un = u[kAgaDetailFirstDensityTerm - 1 + m];
+        t.coefficient[m] = gas.Cn[m] / power(un);
+        if (m < overlapCount) {
+            t.overlap += t.coefficient[m];
+            t.overlapTheta -= un * t.coefficient[m];
+            t.overlapTheta2 += un * un * t.coefficient[m];
+        }
     }
-    return h;
+    return t;
+}
+
+// The residual part at molar density D:
+//   alphaR = B D - Dr sum_{n=13}^{18} C*_n/T^u_n
+//            + sum_{n=13}^{58} C*_n/T^u_n Dr^b_n exp(-c_n Dr^k_n),  Dr = K^3 D,
+// whose D d/dD is the method's Z - 1. A part linear in density is its own
+// D derivative of every order. A density term g = Dr^b exp(-c Dr^k) has
+// D g = a g with a = b - c k Dr^k, D a = -c k^2 Dr^k, D^2 a = -c k^3 Dr^k.
+class Density {
+public:
+    Density(const Gas& gas, const Temperature& t, double D)
+        : t_(t), reduced_(gas.size * gas.size * gas.size * D) {
+        linear_ = t.virial * D - reduced_ * t.overlap;
+        linearTheta_ = t.virialTheta * D - reduced_ * t.overlapTheta;
+        linearTheta2_ = t.virialTheta2 * D - reduced_ * t.overlapTheta2;
+        power_[0] = 1.0;
+        for (int j = 1; j < 10; ++j) power_[j] = power_[j - 1] * reduced_;
+        exponential_[0] = 1.0;
+        for (int j = 1; j < 5; ++j) exponential_[j] = std::exp(-power_[j]);
+    }
+
+    // D alphaR and D^2 alphaR.
+    void pressureTerms(double* d1, double* d2) const {
+        double first = linear_;
+        double second = linear_;
+        forEachTerm([&](const Term& term) {
+            first += term.a * term.value;
+            second += (term.a * term.a + term.da) * term.value;
+        });
+        *d1 = first;
+        *d2 = second;
+    }
+
+    HelmholtzDerivatives derivatives() const {
+        HelmholtzDerivatives h = {linear_, linearTheta_, linearTheta2_, linear_,
+                                  linear_, linear_,      linearTheta_,  linearTheta_};
+        forEachTerm([&](const Term& term) {
+            const double a = term.a;
+            const double second = a * a + term.da;
+            const double third = a * a * a + 3.0 * a * term.da + term.da * term.k;
+            h.alpha += term.value;
+            h.d1 += a * term.value;
+            h.d2 += second * term.value;
+            h.d3 += third * term.value;
+            h.theta1 -= term.u * term.value;
+            h.theta2 += term.u * term.u * term.value;
+            h.theta1d1 -= term.u * a * term.value;
+            h.theta1d2 -= term.u * second * term.value;
+        });
+        return h;
+    }
+
+private:
+    struct Term {
+        double value;  // C*_n/T^u_n g
+        double a;
+        double da;
+        double k;
+        double u;
+    };
+
+    // Term m (term n = 13 + m of the equation), its exponents fixed at
+    // compile time.
+    template <int m>
+    Term termOf() const {
+        constexpr int n = kAgaDetailFirstDensityTerm - 1 + m;
+        constexpr double ck = c[n] * k[n];
+        const double powerK = power_[k[n]];
+        // c_n is 1 exactly where k_n is not 0, and exponential_[0] is 1.
+        return {t_.coefficient[m] * power_[b[n]] * exponential_[k[n]], b[n] - ck * powerK,
+                -ck * k[n] * powerK, static_cast<double>(k[n]), u[n]};
+    }
+
+    // visit(term m) for m = 0 ... 45 in rising order.
+    template <typename Visit, int... m>
+    void visitTerms(Visit&& visit, std::integer_sequence<int, m...>) const {
+        (visit(termOf<m>()), ...);
+    }
+    template <typename Visit>
+    void forEachTerm(Visit&& visit) const {
+        visitTerms(visit, std::make_integer_sequence<int, kAgaDetailDensityTermCount>{});
+    }
+
+    const Temperature& t_;
+    double reduced_;
+    double linear_;
+    double linearTheta_;
+    double linearTheta2_;
+    double power_[10];
+    double exponential_[5];
+};
+
+// The search's bracket ends, mol/dm3, the relative step that ends it, and
+// how close the pressure of the root must come to the one asked for.
+constexpr double kMaxDensity = kUpperDensity;
+constexpr double kStepTolerance = 1e-13;
+constexpr int kMaxIterations = 100;
+constexpr double kPressureTolerance = 1e-9;
+
+// The molar density at which the equation gives pressure P (MPa), by
+// Newton's method from the density of the second virial coefficient; 0
+// where the search does not settle (the caller checks the pressure at the
+// density found).
+double solveDensity(const Gas& gas, const Temperature& t, double P, double T) {
+    // Reduced pressure D (1 + D alphaR) = P/(R T).
+    const double target = P / (kAgaDetailGasConstant * T);
+    auto excess = [&](double D) {
+        double d1 = 0.0;
+        double d2 = 0.0;
+        Density(gas, t, D).pressureTerms(&d1, &d2);
+        return NewtonSample{D * (1.0 + d1) - target, 1.0 + d1 + d2};
+    };
+    const double virialFactor = 1.0 + t.virial * target;
+    const double start = virialFactor > 0.5 ? target / virialFactor : target;
+    double D = 0.0;
+    return bracketedNewton(excess, 0.0, kMaxDensity, start, kStepTolerance, kMaxIterations, &D)
+               ? D
+               : 0.0;
 }
 
 GasProperties refused(int32_t status) {
@@ -181,31 +276,18 @@ GasProperties properties(const Aga8DetailInput& input) {
     const Gas& gas = gasOf(input.composition.moleFraction);
     const double P = input.pressureMPa;
     const double T = input.temperatureK;
-    // The density search of agaCalc: the same iterates, the same Z and
-    // density.
-    const SearchStart start = searchStart(T, gas.B, gas.Cn, gas.size);
-    double z = 0.0;
-    double D = 0.0;
-    double massDensity = 0.0;
-    switch (searchDensity(start, gas.Cn, P, T, gas.size, &z, &D)) {
-        case DensitySearch::kFound:
-            massDensity = gas.molMass * D;
-            break;
-        case DensitySearch::kBelowLowerEnd:
-            // agaCalc's low-density limit.
-            z = 1.0;
-            D = P / (kAgaDetailGasConstant * T);
-            massDensity = gas.molMass * P / (kAgaDetailGasConstant * T);
-            break;
-        case DensitySearch::kNoSignChange:
-        case DensitySearch::kNotConverged:
-            return refused(kGasPropertiesNoDensity);
-    }
-    if (!std::isfinite(z) || !(D > 0.0) || !std::isfinite(massDensity)) {
+    const Temperature t = temperatureTerms(gas, T);
+    const double D = solveDensity(gas, t, P, T);
+    if (!(D > 0.0)) return refused(kGasPropertiesNoDensity);
+
+    HelmholtzDerivatives h = Density(gas, t, D).derivatives();
+    // The search ends at a density; it is a root when its pressure is the
+    // one asked for and rises with density.
+    const double target = P / (kAgaDetailGasConstant * T);
+    if (!(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) ||
+        !(1.0 + h.d1 + h.d2 > 0.0)) {
         return refused(kGasPropertiesNoDensity);
     }
-
-    HelmholtzDerivatives h = residual(gas, start.terms, T, D);
     const idealgas::Part ideal = idealgas::evaluate(gas.ideal, T, D);
     h.alpha += ideal.alpha;
     h.theta1 += ideal.theta1;
@@ -215,8 +297,6 @@ GasProperties properties(const Aga8DetailInput& input) {
     fillProperties(h, kGasConstant, T, D, gas.molMass, &result);
     result.densityRootCount = 1;
     result.pressureMPa = P;
-    result.compressibilityFactor = z;
-    result.massDensityKgPerM3 = massDensity;
     if (!propertiesFinite(result) || !(result.dPdRhoMPaDm3PerMol > 0.0)) {
         result.status = kGasPropertiesNoFiniteResult;
     } else if (!gas.withinLimits || P > kMaxPressureMPa || T < kMinTemperatureK ||

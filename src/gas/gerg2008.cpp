@@ -34,11 +34,71 @@ int32_t rangeStatus(double T, double pressureMPa) {
     return kGasPropertiesOutsideExtendedRange;
 }
 
+// The density root a pressure-temperature input asks for.
+struct Root {
+    int32_t status;  // 0, or what refuses the input
+    uint8_t count;   // roots that give the pressure
+    uint8_t index;   // which of them, lower density first
+    double delta;
+    double z;
+};
+
+Root solve(const Gerg2008Input& input, const Mixture& mixture, const TemperatureTerms& terms) {
+    Root root{};
+    const double T = input.temperatureK;
+    const double pressureKPa = input.pressureMPa * 1000.0;
+    const double scale = mixture.reducingDensity * kGasConstant * T;  // kPa per reduced pressure
+    const DensityRoots found = densityRoots(mixture, terms, pressureKPa / scale);
+
+    double delta[2];
+    double z[2];
+    for (int k = 0; k < found.count; ++k) {
+        const PressureTerms p = pressureTerms(mixture, terms, found.delta[k]);
+        const double pressure = found.delta[k] * (1.0 + p.d1) * scale;
+        if (!(std::fabs(pressure - pressureKPa) <= kPressureTolerance * pressureKPa)) continue;
+        delta[root.count] = found.delta[k];
+        z[root.count++] = 1.0 + p.d1;
+    }
+    if (root.count == 0) {
+        root.status = kGasPropertiesNoDensity;
+        return root;
+    }
+    if (root.count == 2) {
+        if (input.root == DensityRoot::LiquidLike) {
+            root.index = 1;
+        } else if (input.root == DensityRoot::Stable) {
+            // G/(RT) = alpha0 + alphaR + Z, and alpha0 differs between the
+            // two densities only by the logarithm of their ratio.
+            const double g0 =
+                std::log(delta[0]) + residualTerms(mixture, terms, delta[0]).alpha + z[0];
+            const double g1 =
+                std::log(delta[1]) + residualTerms(mixture, terms, delta[1]).alpha + z[1];
+            root.index = g1 < g0 ? 1 : 0;
+        }
+    }
+    root.delta = delta[root.index];
+    root.z = z[root.index];
+    return root;
+}
+
+// The checks of a pressure-temperature input: 0 or the refusing status.
+int32_t checkInput(const Gerg2008Input& input) {
+    const int32_t status =
+        checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
+    if (status != kGasPropertiesOk) return status;
+    if (input.root != DensityRoot::Stable && input.root != DensityRoot::GasLike &&
+        input.root != DensityRoot::LiquidLike) {
+        return kGasPropertiesUnknownRoot;
+    }
+    return kGasPropertiesOk;
+}
+
 // Every property at reduced density delta; status 0, or
 // kGasPropertiesNoFiniteResult.
-GasProperties propertiesAt(const Mixture& mixture, double T, double delta,
-                           const ResidualTerms& r) {
+GasProperties propertiesAt(const Mixture& mixture, const TemperatureTerms& terms, double T,
+                           double delta) {
     const double rho = delta * mixture.reducingDensity;
+    const ResidualTerms r = residualTerms(mixture, terms, delta);
     const idealgas::Part ideal = idealgas::evaluate(mixture.ideal, T, rho);
     const HelmholtzDerivatives h = {
         ideal.alpha + r.alpha, ideal.theta1 + r.theta1, ideal.theta2 + r.theta2, r.d1, r.d2, r.d3,
@@ -61,52 +121,41 @@ GasProperties refused(int32_t status) {
 
 }  // namespace
 
-GasProperties propertiesAtPressure(const Gerg2008Input& input) {
-    const int32_t status =
-        checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
-    if (status != kGasPropertiesOk) return refused(status);
-    if (input.root != DensityRoot::Stable && input.root != DensityRoot::GasLike &&
-        input.root != DensityRoot::LiquidLike) {
-        return refused(kGasPropertiesUnknownRoot);
-    }
-
+GasResult densityAtPressure(const Gerg2008Input& input) {
+    GasResult result{};
+    result.densityKind = DensityKind::MassKgPerM3;
+    result.status = checkInput(input);
+    if (result.status != kGasPropertiesOk) return result;
     const Mixture& mixture = mixtureOf(input.composition.moleFraction);
-    const double T = input.temperatureK;
-    const double pressureKPa = input.pressureMPa * 1000.0;
-    const double scale = mixture.reducingDensity * kGasConstant * T;  // kPa per reduced pressure
-    const TemperatureTerms terms = temperatureTerms(mixture, T);
-    const DensityRoots found = densityRoots(mixture, terms, pressureKPa / scale);
-
-    // The roots that give the pressure asked for, with their terms.
-    double delta[2];
-    ResidualTerms residual[2];
-    int count = 0;
-    for (int k = 0; k < found.count; ++k) {
-        const ResidualTerms r = residualTerms(mixture, terms, found.delta[k]);
-        const double pressure = found.delta[k] * (1.0 + r.d1) * scale;
-        if (!(std::fabs(pressure - pressureKPa) <= kPressureTolerance * pressureKPa)) continue;
-        delta[count] = found.delta[k];
-        residual[count++] = r;
+    const TemperatureTerms terms = temperatureTerms(mixture, input.temperatureK);
+    const Root root = solve(input, mixture, terms);
+    result.status = root.status;
+    if (root.status != kGasPropertiesOk) return result;
+    result.compressibilityFactor = root.z;
+    result.density = root.delta * mixture.reducingDensity * mixture.molarMass;
+    if (!std::isfinite(result.compressibilityFactor) || !std::isfinite(result.density)) {
+        result.status = kGasPropertiesNoFiniteResult;
+    } else {
+        result.status = rangeStatus(input.temperatureK, input.pressureMPa);
     }
-    if (count == 0) return refused(kGasPropertiesNoDensity);
+    return result;
+}
 
-    int chosen = 0;
-    if (count == 2) {
-        if (input.root == DensityRoot::LiquidLike) {
-            chosen = 1;
-        } else if (input.root == DensityRoot::Stable) {
-            // G/(RT) = alpha0 + alphaR + Z, and alpha0 differs between the
-            // two densities only by the logarithm of their ratio.
-            const double g0 = std::log(delta[0]) + residual[0].alpha + residual[0].d1;
-            const double g1 = std::log(delta[1]) + residual[1].alpha + residual[1].d1;
-            chosen = g1 < g0 ? 1 : 0;
-        }
-    }
-    GasProperties result = propertiesAt(mixture, T, delta[chosen], residual[chosen]);
+GasProperties propertiesAtPressure(const Gerg2008Input& input) {
+    const int32_t status = checkInput(input);
+    if (status != kGasPropertiesOk) return refused(status);
+    const Mixture& mixture = mixtureOf(input.composition.moleFraction);
+    const TemperatureTerms terms = temperatureTerms(mixture, input.temperatureK);
+    const Root root = solve(input, mixture, terms);
+    if (root.status != kGasPropertiesOk) return refused(root.status);
+
+    GasProperties result = propertiesAt(mixture, terms, input.temperatureK, root.delta);
     result.pressureMPa = input.pressureMPa;
-    result.densityRootCount = static_cast<uint8_t>(count);
-    result.densityRootIndex = static_cast<uint8_t>(chosen);
-    if (result.status == kGasPropertiesOk) result.status = rangeStatus(T, input.pressureMPa);
+    result.densityRootCount = root.count;
+    result.densityRootIndex = root.index;
+    if (result.status == kGasPropertiesOk) {
+        result.status = rangeStatus(input.temperatureK, input.pressureMPa);
+    }
     return result;
 }
 
@@ -115,10 +164,9 @@ GasProperties propertiesAtDensity(const Gerg2008DensityInput& input) {
         checkPropertyInputs(input.molarDensityMolPerDm3, input.temperatureK, input.composition);
     if (status != kGasPropertiesOk) return refused(status);
     const Mixture& mixture = mixtureOf(input.composition.moleFraction);
-    const double delta = input.molarDensityMolPerDm3 / mixture.reducingDensity;
     const TemperatureTerms terms = temperatureTerms(mixture, input.temperatureK);
-    GasProperties result =
-        propertiesAt(mixture, input.temperatureK, delta, residualTerms(mixture, terms, delta));
+    GasProperties result = propertiesAt(mixture, terms, input.temperatureK,
+                                        input.molarDensityMolPerDm3 / mixture.reducingDensity);
     if (result.status == kGasPropertiesOk) {
         result.status = rangeStatus(input.temperatureK, result.pressureMPa);
     }

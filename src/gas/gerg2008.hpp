@@ -7,6 +7,7 @@
 // properties.
 namespace OrvoCalcs::gerg2008 {
 
+GasResult densityAtPressure(const Gerg2008Input& input);
 GasProperties propertiesAtPressure(const Gerg2008Input& input);
 GasProperties propertiesAtDensity(const Gerg2008DensityInput& input);
 

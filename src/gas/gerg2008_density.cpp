@@ -1,7 +1,7 @@
 // The densities of a GERG-2008 mixture at a given pressure and temperature.
 #include "gas/gerg2008_density.hpp"
 
-#include <cmath>
+#include "gas/bracketed_newton.hpp"
 
 namespace OrvoCalcs::gerg2008 {
 
@@ -12,44 +12,10 @@ constexpr double kScanStep = 0.05;
 constexpr int kScanPoints = static_cast<int>(kMaxReducedDensity / kScanStep + 0.5);
 
 // A root is converged when a step changes it by no more than this relative
-// amount (Newton's steps shrink quadratically, so the step before last was
-// already at this level).
+// amount: Newton's steps shrink quadratically, so what error remains after
+// such a step is far below it.
 constexpr double kStepTolerance = 1e-13;
 constexpr int kMaxIterations = 100;
-
-struct Sample {
-    double value;  // of the function whose zero is sought
-    double slope;  // its derivative with respect to delta
-};
-
-// The delta in [lo, hi] where g = 0, g rising through 0 once in between
-// (g(lo) < 0 <= g(hi)): Newton's method from start, bisection whenever a
-// step would leave the bracket or the slope does not rise. Returns false
-// when it does not settle.
-template <typename Function>
-bool findZero(Function&& g, double lo, double hi, double start, double* root) {
-    double delta = start > lo && start < hi ? start : 0.5 * (lo + hi);
-    for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
-        const Sample sample = g(delta);
-        if (sample.value == 0.0) {
-            *root = delta;
-            return true;
-        }
-        if (sample.value < 0.0) {
-            lo = delta;
-        } else {
-            hi = delta;
-        }
-        double next = delta - sample.value / sample.slope;
-        if (!(sample.slope > 0.0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
-        if (std::fabs(next - delta) <= kStepTolerance * next) {
-            *root = next;
-            return true;
-        }
-        delta = next;
-    }
-    return false;
-}
 
 class Search {
 public:
@@ -57,34 +23,36 @@ public:
         : mixture_(mixture), terms_(terms), target_(reducedPressure) {}
 
     // The pressure's excess over the target and its slope.
-    Sample pressure(double delta) const {
+    NewtonSample pressure(double delta) const {
         const PressureTerms p = pressureTerms(mixture_, terms_, delta);
         return {delta * (1.0 + p.d1) - target_, 1.0 + p.d1 + p.d2};
     }
 
     // The slope of the pressure (where it is 0 the pressure has a maximum or
     // a minimum) and its own slope.
-    Sample slope(double delta) const {
+    NewtonSample slope(double delta) const {
         const ResidualTerms r = residualTerms(mixture_, terms_, delta);
         return {1.0 + r.d1 + r.d2, (r.d2 + r.d3) / delta};
     }
 
     bool rootIn(double lo, double hi, double start, double* root) const {
-        return findZero([this](double d) { return pressure(d); }, lo, hi, start, root);
+        return bracketedNewton([this](double d) { return pressure(d); }, lo, hi, start,
+                               kStepTolerance, kMaxIterations, root);
     }
 
     // Where the slope falls through 0 (falling: the pressure's maximum) or
     // rises through it (the minimum), in [lo, hi].
     bool turnIn(double lo, double hi, bool falling, double* turn) const {
         if (falling) {
-            return findZero(
+            return bracketedNewton(
                 [this](double d) {
-                    const Sample s = slope(d);
-                    return Sample{-s.value, -s.slope};
+                    const NewtonSample s = slope(d);
+                    return NewtonSample{-s.value, -s.slope};
                 },
-                lo, hi, 0.5 * (lo + hi), turn);
+                lo, hi, 0.5 * (lo + hi), kStepTolerance, kMaxIterations, turn);
         }
-        return findZero([this](double d) { return slope(d); }, lo, hi, 0.5 * (lo + hi), turn);
+        return bracketedNewton([this](double d) { return slope(d); }, lo, hi, 0.5 * (lo + hi),
+                               kStepTolerance, kMaxIterations, turn);
     }
 
     double target() const { return target_; }
@@ -109,7 +77,7 @@ DensityRoots scanForRoots(const Search& search) {
     int firstFall = -1;
     int lastFall = -1;
     for (int k = 1; k <= kScanPoints; ++k) {
-        const Sample s = search.pressure(k * kScanStep);
+        const NewtonSample s = search.pressure(k * kScanStep);
         excess[k] = s.value;
         slope[k] = s.slope;
         if (!(slope[k] > 0.0)) {

@@ -172,21 +172,22 @@ ResidualTerms residualTerms(const Mixture& mixture, const TemperatureTerms& term
     for (int k = 0; k < mixture.shapeCount; ++k) {
         const int s = mixture.shape[k];
         const Shape& shape = kTermTables.shapes[s];
-        const double base = powers.power[shape.d] * f.value[shape.factor];
+        const double power = powers.power[shape.d];
+        const double factor = f.value[shape.factor];
         const double a = shape.d + f.g1[shape.factor];
         const double g2 = f.g2[shape.factor];
-        const double d1 = a;                                    // D f / f
-        const double d2 = a * a + g2;                           // D^2 f / f
+        const double d2 = a * a + g2;                                     // D^2 f / f
         const double d3 = a * a * a + 3.0 * a * g2 + f.g3[shape.factor];  // D^3 f / f
-        const double value = terms.shapeCoefficient[s] * base;
-        const double firstValue = first[s] * base;
+        // Formed as pressureTerms forms it, so both give Z to the same bits.
+        const double value = terms.shapeCoefficient[s] * power * factor;
+        const double firstValue = first[s] * power * factor;
         r.alpha += value;
-        r.d1 += d1 * value;
+        r.d1 += a * value;
         r.d2 += d2 * value;
         r.d3 += d3 * value;
         r.theta1 -= firstValue;
-        r.theta2 += second[s] * base;
-        r.theta1d1 -= d1 * firstValue;
+        r.theta2 += second[s] * power * factor;
+        r.theta1d1 -= a * firstValue;
         r.theta1d2 -= d2 * firstValue;
     }
     return r;

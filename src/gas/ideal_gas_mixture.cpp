@@ -21,18 +21,19 @@ Mixture mixtureOf(const double* x, const Constants& constants) {
         constant += x[i] * c.n[0];
         inverseT += x[i] * c.n[1];
         logT += x[i] * (c.n[2] - 1.0);
-        // Terms 0 and 2 are sinh terms, 1 and 3 cosh terms.
-        for (int k = 0; k < 4; ++k) {
-            const double coefficient = r * x[i] * c.n[3 + k];
-            if (c.theta[k] == 0.0 || coefficient == 0.0) continue;
-            if (k % 2 == 0) {
-                mixture.sinhCoefficient[mixture.sinhCount] = coefficient;
-                mixture.sinhTheta[mixture.sinhCount++] = c.theta[k];
-            } else {
-                mixture.coshCoefficient[mixture.coshCount] = coefficient;
-                mixture.coshTheta[mixture.coshCount++] = c.theta[k];
+    }
+    // Terms 0 and 2 of each component are sinh terms, 1 and 3 cosh terms.
+    for (int kind = 0; kind < 2; ++kind) {
+        for (std::size_t i = 0; i < kComponentCount; ++i) {
+            const ComponentTerms& c = kComponentTerms[i];
+            for (int k = kind; k < 4; k += 2) {
+                const double coefficient = r * x[i] * c.n[3 + k];
+                if (c.theta[k] == 0.0 || coefficient == 0.0) continue;
+                mixture.coefficient[mixture.termCount] = coefficient;
+                mixture.theta[mixture.termCount++] = c.theta[k];
             }
         }
+        if (kind == 0) mixture.sinhCount = mixture.termCount;
     }
     mixture.constant = mixing + r * constant;
     mixture.inverseT = r * inverseT + constants.shiftTemperature;
@@ -47,30 +48,41 @@ Part evaluate(const Mixture& mixture, double T, double rho) {
                  mixture.inverseT / T - mixture.logT * std::log(T);
     part.theta1 = -mixture.inverseT / T - mixture.logT;
     part.theta2 = mixture.inverseT / T;
+
     // With x = theta/T and e = exp(-2x): sinh x = e^x (1 - e)/2 and
     // cosh x = e^x (1 + e)/2, so one exponential and one logarithm give each
-    // term and its derivatives without overflow.
-    for (int k = 0; k < mixture.sinhCount; ++k) {
-        const double a = mixture.sinhCoefficient[k];
-        const double x = mixture.sinhTheta[k] / T;
-        const double e = std::exp(-2.0 * x);
-        const double oneMinus = 1.0 - e;
-        const double coth = (1.0 + e) / oneMinus;
-        const double xOverSinh2 = x * 4.0 * e / (oneMinus * oneMinus);
-        part.alpha += a * (x + std::log(0.5 * oneMinus));
-        part.theta1 -= a * x * coth;
-        part.theta2 += a * x * (coth - xOverSinh2);
+    // term and its derivatives without overflow. The library calls come
+    // first, in loops of their own, and the arithmetic after them.
+    const int count = mixture.termCount;
+    double x[4 * kComponentCount];
+    double e[4 * kComponentCount];
+    double logHalf[4 * kComponentCount];  // ln((1 -+ e)/2)
+    for (int k = 0; k < count; ++k) {
+        x[k] = mixture.theta[k] / T;
+        e[k] = std::exp(-2.0 * x[k]);
     }
-    for (int k = 0; k < mixture.coshCount; ++k) {
-        const double b = mixture.coshCoefficient[k];
-        const double x = mixture.coshTheta[k] / T;
-        const double e = std::exp(-2.0 * x);
-        const double onePlus = 1.0 + e;
-        const double tanh = (1.0 - e) / onePlus;
-        const double xOverCosh2 = x * 4.0 * e / (onePlus * onePlus);
-        part.alpha -= b * (x + std::log(0.5 * onePlus));
-        part.theta1 += b * x * tanh;
-        part.theta2 -= b * x * (tanh + xOverCosh2);
+    for (int k = 0; k < mixture.sinhCount; ++k) logHalf[k] = std::log(0.5 * (1.0 - e[k]));
+    for (int k = mixture.sinhCount; k < count; ++k) logHalf[k] = std::log(0.5 * (1.0 + e[k]));
+
+    for (int k = 0; k < mixture.sinhCount; ++k) {
+        // a ln sinh x: Theta gives -a x coth x, Theta^2 a x (coth x - x/sinh^2 x).
+        const double a = mixture.coefficient[k];
+        const double q = 1.0 / (1.0 - e[k]);
+        const double coth = (1.0 + e[k]) * q;
+        const double xOverSinh2 = 4.0 * x[k] * e[k] * q * q;
+        part.alpha += a * (x[k] + logHalf[k]);
+        part.theta1 -= a * x[k] * coth;
+        part.theta2 += a * x[k] * (coth - xOverSinh2);
+    }
+    for (int k = mixture.sinhCount; k < count; ++k) {
+        // -b ln cosh x: Theta gives b x tanh x, Theta^2 -b x (tanh x + x/cosh^2 x).
+        const double b = mixture.coefficient[k];
+        const double q = 1.0 / (1.0 + e[k]);
+        const double tanh = (1.0 - e[k]) * q;
+        const double xOverCosh2 = 4.0 * x[k] * e[k] * q * q;
+        part.alpha -= b * (x[k] + logHalf[k]);
+        part.theta1 += b * x[k] * tanh;
+        part.theta2 -= b * x[k] * (tanh + xOverCosh2);
     }
     return part;
 }

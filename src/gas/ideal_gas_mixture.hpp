@@ -21,14 +21,12 @@ struct Mixture {
     double inverseT;          // r sum x n1 + (r - 1) T0: the coefficient of 1/T
     double logT;              // r sum x (n2 - 1): the coefficient of -ln T
     double referenceDensity;  // rho0
-    // r x_i n_k ln|sinh(theta_k/T)| and -r x_i n_k ln cosh(theta_k/T) terms
-    // of the components present, coefficient r x_i n_k.
+    // The terms r x_i n_k ln|sinh(theta_k/T)| (the first sinhCount) and
+    // -r x_i n_k ln cosh(theta_k/T) (the rest) of the components present.
     int sinhCount;
-    int coshCount;
-    double sinhCoefficient[2 * kComponentCount];
-    double sinhTheta[2 * kComponentCount];
-    double coshCoefficient[2 * kComponentCount];
-    double coshTheta[2 * kComponentCount];
+    int termCount;
+    double coefficient[4 * kComponentCount];  // r x_i n_k
+    double theta[4 * kComponentCount];        // K
 };
 
 // x: mole fractions indexed by Component, summing to 1.
