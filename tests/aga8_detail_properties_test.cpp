@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_properties.hpp"
+#include "gas/model_caches.hpp"
+#include "gas_property_checks.hpp"
+#include "gas_property_reference_points.hpp"
+#include "orvocalcs/gas_calculations.hpp"
+#include "orvocalcs/gas_properties.hpp"
+
+namespace OrvoCalcs {
+namespace {
+
+using propertychecks::expectClose;
+using propertychecks::sameBits;
+
+constexpr double kR = 8.31451;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+Composition gasOf(std::initializer_list<reference::Fraction> fractions) {
+    Composition c{};
+    for (const reference::Fraction& f : fractions) c[f.component] = f.value;
+    return c;
+}
+
+const Composition kGulfCoast =
+    reference::compositionOf(reference::kGulfCoast, std::size(reference::kGulfCoast));
+const Composition kEkofisk =
+    reference::compositionOf(reference::kEkofisk, std::size(reference::kEkofisk));
+const Composition kMethane = gasOf({{Component::Methane, 1.0}});
+// Every component, each within the method's limits.
+const Composition kFullAnalysis = gasOf({
+    {Component::Methane, 0.8056},        {Component::Nitrogen, 0.03},
+    {Component::CarbonDioxide, 0.02},    {Component::Ethane, 0.06},
+    {Component::Propane, 0.02},          {Component::Water, 0.0001},
+    {Component::HydrogenSulfide, 0.005}, {Component::Hydrogen, 0.02},
+    {Component::CarbonMonoxide, 0.01},   {Component::Oxygen, 0.005},
+    {Component::IsoButane, 0.005},       {Component::NormalButane, 0.006},
+    {Component::IsoPentane, 0.002},      {Component::NormalPentane, 0.0025},
+    {Component::NormalHexane, 0.0008},   {Component::NormalHeptane, 0.0004},
+    {Component::NormalOctane, 0.0003},   {Component::NormalNonane, 0.0002},
+    {Component::NormalDecane, 0.0001},   {Component::Helium, 0.003},
+    {Component::Argon, 0.004},
+});
+
+GasProperties at(double pressureMPa, double T, const Composition& gas) {
+    return computeAga8DetailProperties(Aga8DetailInput{pressureMPa, T, gas});
+}
+
+// ---- Reference states ---------------------------------------------------------
+
+TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
+    // The reference computed with the published coefficients; the method
+    // here holds them as their single-precision roundings (see
+    // aga8_detail_coefficients.hpp), which moves the molar mass by up to
+    // 4.3e-8, density and Z by up to 4.5e-9 and the other properties by up
+    // to 4.5e-8 of their size.
+    for (const reference::State& state : reference::kStates) {
+        SCOPED_TRACE(state.name);
+        const Composition gas = reference::compositionOf(state.fractions, state.fractionCount);
+        const reference::Outputs& r = state.detail;
+        const double T = state.temperatureK;
+        const GasProperties p = at(state.pressureKPa / 1000.0, T, gas);
+        // 400 K lies outside the method's range; the 21-component gas has
+        // more helium than its limits allow.
+        const bool inRange = std::strcmp(state.name, "ref1_nist21") != 0 &&
+                             std::strcmp(state.name, "ref2_nist21") != 0;
+        EXPECT_EQ(p.status, inRange ? kGasPropertiesOk : kGasPropertiesOutsideNormalRange);
+        const double RT = kR * T;
+        const double tolerance = 1e-7;
+        expectClose("M", p.molarMassGPerMol, r.molarMass, 1e-7);
+        expectClose("density", p.molarDensityMolPerDm3, r.density, 1e-8);
+        expectClose("Z", p.compressibilityFactor, r.z, 1e-8);
+        expectClose("dP/drho", p.dPdRhoMPaDm3PerMol * 1000.0, r.dPdD, tolerance);
+        expectClose("d2P/drho2", p.d2PdRho2MPaDm6PerMol2 * 1000.0, r.d2PdD2, tolerance);
+        expectClose("dP/dT", p.dPdTMPaPerK * 1000.0, r.dPdT, tolerance);
+        expectClose("U", p.internalEnergyJPerMol, r.U, tolerance, RT);
+        expectClose("H", p.enthalpyJPerMol, r.H, tolerance, RT);
+        expectClose("S", p.entropyJPerMolK, r.S, tolerance, kR);
+        expectClose("Cv", p.isochoricHeatCapacityJPerMolK, r.Cv, tolerance);
+        expectClose("Cp", p.isobaricHeatCapacityJPerMolK, r.Cp, tolerance);
+        expectClose("W", p.speedOfSoundMPerS, r.W, tolerance);
+        expectClose("G", p.gibbsEnergyJPerMol, r.G, tolerance, RT);
+        expectClose("kappa", p.isentropicExponent, r.kappa, tolerance);
+        expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance,
+                    1.0 / (r.density * r.Cp));
+    }
+}
+
+// ---- The detail method's own Z and density --------------------------------------------
+
+struct StateCase {
+    const char* name;
+    double pressureMPa;
+    double temperatureK;
+    const Composition* gas;
+};
+
+const StateCase kStates[] = {
+    {"gulf coast, pipeline", 6.0, 283.15, &kGulfCoast},
+    {"gulf coast, dense", 65.0, 225.0, &kGulfCoast},
+    {"ekofisk, cold", 23.0, 237.0, &kEkofisk},
+    {"full analysis", 12.0, 250.0, &kFullAnalysis},
+    {"full analysis, hot", 3.0, 350.0, &kFullAnalysis},
+    {"methane, near ambient", 0.101325, 288.15, &kMethane},
+};
+
+TEST(Aga8DetailProperties, ZAndDensityThoseOfTheDetailMethod) {
+    // computeAga8Detail's search stops within 5e-10 MPa of the pressure;
+    // the properties solve the same equation to 1e-13.
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(c.name);
+        const GasProperties p = at(c.pressureMPa, c.temperatureK, *c.gas);
+        const GasResult r = computeAga8Detail(Aga8DetailInput{c.pressureMPa, c.temperatureK, *c.gas});
+        ASSERT_EQ(p.status, kGasPropertiesOk);
+        ASSERT_EQ(r.status, 0);
+        const double densityShare = 1e-9 / (p.molarDensityMolPerDm3 * p.dPdRhoMPaDm3PerMol);
+        expectClose("mass density", p.massDensityKgPerM3, r.density, densityShare);
+        expectClose("Z", p.compressibilityFactor, r.compressibilityFactor,
+                    densityShare + 1e-9 / c.pressureMPa);
+    }
+}
+
+TEST(Aga8DetailProperties, OutputsSatisfyTheThermodynamicRelations) {
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(c.name);
+        const GasProperties p = at(c.pressureMPa, c.temperatureK, *c.gas);
+        ASSERT_EQ(p.status, kGasPropertiesOk);
+        propertychecks::expectConsistent(p, c.temperatureK, kR);
+    }
+}
+
+TEST(Aga8DetailProperties, DerivativesMatchDifferences) {
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(c.name);
+        // Both neighbours of the range's corner states must lie inside it.
+        const double P = std::min(c.pressureMPa, 64.0);
+        const double T = std::clamp(c.temperatureK, 226.0, 349.0);
+        propertychecks::expectPressureTemperatureDerivatives(
+            [&c](double pressure, double temperature) { return at(pressure, temperature, *c.gas); },
+            P, T, kR);
+    }
+}
+
+// ---- The ideal-gas limit --------------------------------------------------------------
+
+TEST(Aga8DetailProperties, EveryComponentReachesItsReferenceState) {
+    // h = 0 at 298.15 K and s = 0 at 298.15 K, 101.325 kPa for each pure
+    // ideal gas.
+    const double T0 = 298.15;
+    const double P = 1e-10;
+    for (std::size_t i = 0; i < kComponentCount; ++i) {
+        SCOPED_TRACE(componentName(static_cast<Component>(i)));
+        Composition pure{};
+        pure.moleFraction[i] = 1.0;
+        const GasProperties p = at(P, T0, pure);
+        // Only methane is within the method's limits on its own.
+        ASSERT_EQ(p.status, i == 0 ? kGasPropertiesOk : kGasPropertiesOutsideNormalRange);
+        EXPECT_NEAR(p.compressibilityFactor, 1.0, 1e-8);
+        EXPECT_NEAR(p.enthalpyJPerMol, 0.0, 1e-3);
+        EXPECT_NEAR(p.entropyJPerMolK, -kR * std::log(P / 0.101325), 1e-5);
+        EXPECT_NEAR(p.isobaricHeatCapacityJPerMolK - p.isochoricHeatCapacityJPerMolK, kR, 1e-6);
+    }
+}
+
+TEST(Aga8DetailProperties, IdealGasPartIsThatOfGerg2008WithTheMethodsR) {
+    // Where the residual parts vanish both methods give the ideal gas of the
+    // same terms. GERG-2008 scales all of them but ln(rho/rho0) by R*/R, R*
+    // being the detail method's R, and adds (R*/R - 1) T0/T so that h stays
+    // 0 at T0: its Cp is lower by R* - R (its ideal gas has Cp - Cv = R) and
+    // its H by (R* - R)(T - T0).
+    const double T = 320.0;
+    const double difference = kR - 8.314472;
+    const GasProperties detail = at(1e-10, T, kFullAnalysis);
+    const GasProperties gerg = computeGerg2008({1e-10, T, kFullAnalysis, DensityRoot::Stable});
+    expectClose("Cp", detail.isobaricHeatCapacityJPerMolK - difference,
+                gerg.isobaricHeatCapacityJPerMolK, 1e-9);
+    expectClose("H", detail.enthalpyJPerMol - difference * (T - 298.15), gerg.enthalpyJPerMol,
+                1e-9, kR * T);
+}
+
+// ---- Statuses --------------------------------------------------------------------------
+
+TEST(Aga8DetailProperties, RefusedInputsEachTheirOwnStatus) {
+    Composition nanFraction = kGulfCoast;
+    nanFraction[Component::Ethane] = kNaN;
+    Composition negative = kGulfCoast;
+    negative[Component::Ethane] = -0.001;
+    negative[Component::Methane] += 0.019186;
+    Composition high = kGulfCoast;
+    high[Component::Methane] += 1.1e-4;
+    struct Case {
+        const char* name;
+        double pressureMPa;
+        double temperatureK;
+        const Composition* gas;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"pressure NaN", kNaN, 300.0, &kGulfCoast, kGasPropertiesNotFinite},
+        {"fraction NaN", 6.0, 300.0, &nanFraction, kGasPropertiesNotFinite},
+        {"temperature 0", 6.0, 0.0, &kGulfCoast, kGasPropertiesTemperatureNotPositive},
+        {"pressure 0", 0.0, 300.0, &kGulfCoast, kGasPropertiesPressureNotPositive},
+        {"fraction negative", 6.0, 300.0, &negative, kGasPropertiesNegativeFraction},
+        {"sum above 1 + 1e-4", 6.0, 300.0, &high, kGasPropertiesFractionSum},
+        {"no density that high", 1e4, 300.0, &kGulfCoast, kGasPropertiesNoDensity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GasProperties refused{};
+        refused.status = c.status;
+        EXPECT_TRUE(sameBits(at(c.pressureMPa, c.temperatureK, *c.gas), refused))
+            << at(c.pressureMPa, c.temperatureK, *c.gas).status;
+    }
+}
+
+TEST(Aga8DetailProperties, WarnsWhereTheDetailMethodRefuses) {
+    // Status 0 exactly where computeAga8Detail computes, 50 (with values)
+    // elsewhere: at the ends of its pressure and temperature ranges and of a
+    // fraction's limits.
+    Composition helium = kGulfCoast;
+    helium[Component::Helium] = 0.005;
+    helium[Component::Methane] -= 0.005;
+    Composition tooMuchHelium = helium;
+    tooMuchHelium[Component::Helium] = 0.0051;
+    tooMuchHelium[Component::Methane] -= 0.0001;
+    struct Case {
+        double pressureMPa;
+        double temperatureK;
+        const Composition* gas;
+    };
+    const Case cases[] = {
+        {65.0, 300.0, &kGulfCoast},
+        {std::nextafter(65.0, 100.0), 300.0, &kGulfCoast},
+        {6.0, 225.0, &kGulfCoast},
+        {6.0, std::nextafter(225.0, 0.0), &kGulfCoast},
+        {6.0, 350.0, &kGulfCoast},
+        {6.0, std::nextafter(350.0, 400.0), &kGulfCoast},
+        {6.0, 400.0, &kGulfCoast},
+        {6.0, 300.0, &helium},
+        {6.0, 300.0, &tooMuchHelium},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pressureMPa << " MPa, " << c.temperatureK << " K");
+        const GasProperties p = at(c.pressureMPa, c.temperatureK, *c.gas);
+        const GasResult r = computeAga8Detail(Aga8DetailInput{c.pressureMPa, c.temperatureK, *c.gas});
+        EXPECT_EQ(p.status, r.status == 0 ? kGasPropertiesOk : kGasPropertiesOutsideNormalRange)
+            << "detail method status " << r.status;
+        propertychecks::expectConsistent(p, c.temperatureK, kR);
+    }
+}
+
+// ---- The detail method, caches and threads ---------------------------------------------------
+
+struct DetailOutcome {
+    int32_t status;
+    double z;
+    double density;
+};
+
+// The detail method's own calls, with property calls of new gases between
+// them or not: the properties use the method's composition terms and must
+// leave its results as they are.
+std::vector<DetailOutcome> detailSequence(bool withProperties) {
+    std::vector<DetailOutcome> outcomes;
+    const Composition* gases[] = {&kGulfCoast, &kEkofisk, &kFullAnalysis, &kMethane};
+    for (int k = 0; k < 24; ++k) {
+        const Composition& gas = *gases[k % 4];
+        if (withProperties) {
+            Composition other = gas;
+            other[Component::Methane] -= 1e-9 * (k + 1);
+            other[Component::Nitrogen] += 1e-9 * (k + 1);
+            at(7.0, 260.0 + k, other);
+            at(3.0, 400.0, gas);
+        }
+        DetailOutcome o{0, -1.0, -1.0};
+        o.status = agaCalc(2.0 + k, 230.0 + 5.0 * k, gas.moleFraction, &o.z, &o.density);
+        outcomes.push_back(o);
+    }
+    return outcomes;
+}
+
+TEST(Aga8DetailProperties, LeaveTheDetailMethodsResultsAlone) {
+    clearGasModelCaches();
+    const std::vector<DetailOutcome> alone = detailSequence(false);
+    clearGasModelCaches();
+    const std::vector<DetailOutcome> between = detailSequence(true);
+    ASSERT_EQ(alone.size(), between.size());
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+        EXPECT_EQ(alone[k].status, between[k].status) << k;
+        EXPECT_EQ(std::memcmp(&alone[k].z, &between[k].z, sizeof(double)), 0) << k;
+        EXPECT_EQ(std::memcmp(&alone[k].density, &between[k].density, sizeof(double)), 0) << k;
+    }
+}
+
+// More gases than the cache holds, alternating with repeats.
+std::vector<GasProperties> propertySequence(bool uncached) {
+    const Composition* gases[] = {&kGulfCoast, &kEkofisk, &kFullAnalysis, &kMethane};
+    std::vector<GasProperties> results;
+    for (int k = 0; k < 40; ++k) {
+        if (uncached) aga8detail::clearPropertyCaches();
+        Composition gas = *gases[(k * 3) % 4];
+        gas[Component::Methane] -= 1e-6 * (k % 6);
+        gas[Component::Nitrogen] += 1e-6 * (k % 6);
+        results.push_back(at(1.0 + 1.5 * k, 226.0 + 3.0 * k, gas));
+    }
+    return results;
+}
+
+TEST(Aga8DetailProperties, EveryThreadGetsTheBitsOfAFullComputation) {
+    const std::vector<GasProperties> expected = propertySequence(true);
+    const unsigned threadCount = std::max(8U, std::thread::hardware_concurrency());
+    std::vector<std::vector<GasProperties>> results(threadCount);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&results, t] { results[t] = propertySequence(false); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (unsigned t = 0; t < threadCount; ++t) {
+        ASSERT_EQ(results[t].size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_TRUE(sameBits(results[t][k], expected[k])) << "thread " << t << " call " << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace OrvoCalcs
