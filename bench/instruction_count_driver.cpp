@@ -70,6 +70,20 @@ long detailNewGas() {
     return detailAt({kPressureMPa, kTemperatureK}, gas);
 }
 
+// The 12-component gas as a Composition, for the value API's property models.
+const OrvoCalcs::Composition& naturalGas() {
+    static const OrvoCalcs::Composition gas = [] {
+        OrvoCalcs::Composition c{};
+        for (int i = 0; i < 21; ++i) c.moleFraction[i] = x[i];
+        return c;
+    }();
+    return gas;
+}
+
+OrvoCalcs::Gerg2008Input gergInput(GasState s) {
+    return {s.pressureMPa, s.temperatureK, naturalGas(), OrvoCalcs::DensityRoot::Stable};
+}
+
 long checkRecord(const OrvoDbClass& source) {
     OrvoDbClass record = source;
     return record.checkConfig();
@@ -119,6 +133,18 @@ const Call kCalls[] = {
          return checkRecord(gas);
      }},
     {"check-level", [] { return checkRecord(OrvoCalcs::fixtures::validLevelRecord()); }},
+    {"gerg2008-new-state", [] {
+         return long{OrvoCalcs::computeGerg2008Density(gergInput(nthState(++calls))).status};
+     }},
+    {"gerg2008-properties-new-state", [] {
+         return long{OrvoCalcs::computeGerg2008(gergInput(nthState(++calls))).status};
+     }},
+    {"aga3-properties-new-state", [] {
+         const GasState s = nthState(++calls);
+         return long{OrvoCalcs::computeAga8DetailProperties(
+                         {s.pressureMPa, s.temperatureK, naturalGas()})
+                         .status};
+     }},
 };
 
 }  // namespace
