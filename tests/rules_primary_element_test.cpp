@@ -4,27 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "config/rule_functions.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr int16_t kAll = -1;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using namespace testsupport;
 
 constexpr uint16_t kPass = 0;
 constexpr uint16_t kWarn = 1;
 constexpr uint16_t kError = 11;
-
-float above(float v) { return std::nextafter(v, kInf); }
-float below(float v) { return std::nextafter(v, -kInf); }
 
 // One configuration of the element data and the result expected of the rule
 // under test.
@@ -232,11 +226,25 @@ TEST_F(PrimaryElementRulesTest, ReynoldsNumberByElement) {
 }
 
 TEST_F(PrimaryElementRulesTest, ReynoldsNumberIsNotTestedWithAViscosity) {
-    im.viscosity_enable = 1;
-    prepare({10, 30.0f, 0.5f, 50.0f, kPass});
-    EXPECT_EQ(flowReyNrBase_PutRules(83, kAll, &im.reynolds_number_base_condition_value), 0);
-    prepare({0, 100.0f, 0.5f, kNaN, kPass});
-    EXPECT_EQ(flowReyNrBase_PutRules(83, kAll, &im.reynolds_number_base_condition_value), 0);
+    // Any viscosity_enable but 0 means a viscosity is configured, and the
+    // Reynolds number is then computed rather than given.
+    struct Enable {
+        uint8_t viscosityEnable;
+        uint16_t tooLow;   // element 10, Re 50: an error when tested
+        uint16_t noValue;  // element 0, Re not a number: an error when tested
+    };
+    const Enable cases[] = {{0, kError, kError}, {1, kPass, kPass}, {2, kPass, kPass}, {255, kPass, kPass}};
+    for (const Enable& c : cases) {
+        im.viscosity_enable = c.viscosityEnable;
+        prepare({10, 30.0f, 0.5f, 50.0f, kPass});
+        EXPECT_EQ(flowReyNrBase_PutRules(attribute::kReynoldsNumber, kAll, &im.reynolds_number_base_condition_value),
+                  c.tooLow)
+            << "viscosity_enable " << int{c.viscosityEnable};
+        prepare({0, 100.0f, 0.5f, kNaN, kPass});
+        EXPECT_EQ(flowReyNrBase_PutRules(attribute::kReynoldsNumber, kAll, &im.reynolds_number_base_condition_value),
+                  c.noValue)
+            << "viscosity_enable " << int{c.viscosityEnable};
+    }
 }
 
 TEST_F(PrimaryElementRulesTest, BothDirectionsAreNotAllowedThroughElement31) {
@@ -249,7 +257,8 @@ TEST_F(PrimaryElementRulesTest, BothDirectionsAreNotAllowedThroughElement31) {
     for (const Direction& c : cases) {
         im.square_root_direction_selection = c.selection;
         im.primary_element = c.element;
-        EXPECT_EQ(flowSqrFnType_PutRules(158, kAll, &im.square_root_direction_selection), c.expected)
+        EXPECT_EQ(flowSqrFnType_PutRules(attribute::kSquareRootDirection, kAll, &im.square_root_direction_selection),
+                  c.expected)
             << int{c.selection} << ", element " << int{c.element};
     }
 }

@@ -3,24 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "config/rule_functions.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr int16_t kAll = -1;
-constexpr int16_t kHighOnly = 0;
-constexpr int16_t kLowOnly = 1;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
-float above(float v) { return std::nextafter(v, kInf); }
-float below(float v) { return std::nextafter(v, -kInf); }
+using namespace testsupport;
 
 class RangeRulesTest : public ::testing::Test {
 protected:
@@ -37,6 +29,19 @@ protected:
         ext = {};
         im = {};
     }
+
+    uint16_t checkPressureDifferenceRange(int16_t element) {
+        return flowMaxMinDpMedia_PutRules(attribute::kPressureDifferenceRange, element,
+                                          &im.p_dp_range_high_limit_value);
+    }
+    uint16_t checkStaticPressureRange(int16_t element) {
+        return flowMaxMinSpMedia_PutRules(attribute::kStaticPressureRange, element,
+                                          &im.static_pressure_range_high_limit_value);
+    }
+    uint16_t checkTemperatureRange(int16_t element) {
+        return flowMaxMinTempMedia_PutRules(attribute::kTemperatureRange, element,
+                                            &im.temperature_range_high_limit_value);
+    }
 };
 
 // --- Sensor stage ------------------------------------------------------------
@@ -46,6 +51,7 @@ protected:
 struct MeasuringRange {
     const char* name;
     RuleFunction rule;
+    uint16_t attribute;
     float* range;  // high, then low
     float* sensorHigh;
     float* sensorLow;
@@ -55,14 +61,15 @@ struct MeasuringRange {
 
 TEST_F(RangeRulesTest, SensorStageOfEachMeasuringRange) {
     const MeasuringRange ranges[] = {
-        {"pressure difference", flowMaxMinDpMedia_PutRules, &im.p_dp_range_high_limit_value,
-         &ext.p_dp_sensor_high_limit_value, &ext.p_dp_sensor_low_limit_value, &ext.p_dp_sensor_min_span_value, 128},
-        {"static pressure", flowMaxMinSpMedia_PutRules, &im.static_pressure_range_high_limit_value,
-         &ext.static_pressure_sensor_high_limit_value, &ext.static_pressure_sensor_low_limit_value,
-         &ext.static_pressure_sensor_min_span_value, 137},
-        {"temperature", flowMaxMinTempMedia_PutRules, &im.temperature_range_high_limit_value,
-         &ext.temperature_sensor_high_limit_value, &ext.temperature_sensor_low_limit_value,
-         &ext.temperature_sensor_min_span_value, 135},
+        {"pressure difference", flowMaxMinDpMedia_PutRules, attribute::kPressureDifferenceRange,
+         &im.p_dp_range_high_limit_value, &ext.p_dp_sensor_high_limit_value, &ext.p_dp_sensor_low_limit_value,
+         &ext.p_dp_sensor_min_span_value, 128},
+        {"static pressure", flowMaxMinSpMedia_PutRules, attribute::kStaticPressureRange,
+         &im.static_pressure_range_high_limit_value, &ext.static_pressure_sensor_high_limit_value,
+         &ext.static_pressure_sensor_low_limit_value, &ext.static_pressure_sensor_min_span_value, 137},
+        {"temperature", flowMaxMinTempMedia_PutRules, attribute::kTemperatureRange,
+         &im.temperature_range_high_limit_value, &ext.temperature_sensor_high_limit_value,
+         &ext.temperature_sensor_low_limit_value, &ext.temperature_sensor_min_span_value, 135},
     };
     // Sensor (100, 0), minimum span 1; every limit is widened by the
     // single-precision factor 1.02 (100 x 1.02 = 101.99999809 < 102).
@@ -86,6 +93,11 @@ TEST_F(RangeRulesTest, SensorStageOfEachMeasuringRange) {
         {"low above high", 0.0f, 40.0f, 50.0f, 2},
         {"span at the minimum widened", 0.0f, 11.02f, 10.0f, -1},
         {"span below the minimum widened", 0.0f, below(11.02f), 10.0f, 3},
+        // The span is rounded to single precision before the test: 1.02 less
+        // 5e-8 rounds up to the minimum 1.02 widened (a float itself), 1.02
+        // less 6e-8 rounds down, one step below it.
+        {"span rounded up to the minimum widened", 0.0f, 1.02f, 5e-8f, -1},
+        {"span rounded down below the minimum widened", 0.0f, 1.02f, 6e-8f, 3},
     };
     for (const MeasuringRange& r : ranges) {
         for (const Case& c : cases) {
@@ -98,7 +110,7 @@ TEST_F(RangeRulesTest, SensorStageOfEachMeasuringRange) {
             // High only: the sensor stage tests the whole pair all the same,
             // while the static pressure's low stage, which rejects any
             // negative low, stays out.
-            EXPECT_EQ(r.rule(24, kHighOnly, r.range), expected) << r.name << ": " << c.what;
+            EXPECT_EQ(r.rule(r.attribute, kHighOnly, r.range), expected) << r.name << ": " << c.what;
         }
     }
 }
@@ -109,10 +121,10 @@ TEST_F(RangeRulesTest, SensorLimitThatIsNotANumberFailsTheSensorStage) {
     ext.p_dp_sensor_min_span_value = 1.0f;
     im.p_dp_range_high_limit_value = 50.0f;
     im.p_dp_range_low_limit_value = 0.0f;
-    EXPECT_EQ(flowMaxMinDpMedia_PutRules(24, kAll, &im.p_dp_range_high_limit_value), 128);
+    EXPECT_EQ(checkPressureDifferenceRange(kAll), 128);
     ext.p_dp_sensor_high_limit_value = 100.0f;
     ext.p_dp_sensor_min_span_value = kNaN;
-    EXPECT_EQ(flowMaxMinDpMedia_PutRules(24, kAll, &im.p_dp_range_high_limit_value), 131);
+    EXPECT_EQ(checkPressureDifferenceRange(kAll), 131);
 }
 
 TEST_F(RangeRulesTest, PressureDifferenceHasNoMediumLimits) {
@@ -123,7 +135,7 @@ TEST_F(RangeRulesTest, PressureDifferenceHasNoMediumLimits) {
     im.p_dp_range_low_limit_value = -50.0f;
     for (uint8_t medium = 0; medium <= kMediumLiquid; ++medium) {
         im.medium_selection = medium;
-        EXPECT_EQ(flowMaxMinDpMedia_PutRules(24, kAll, &im.p_dp_range_high_limit_value), 0) << int{medium};
+        EXPECT_EQ(checkPressureDifferenceRange(kAll), 0) << int{medium};
     }
 }
 
@@ -170,9 +182,7 @@ TEST_F(RangeRulesTest, StaticPressureAgainstTheMedium) {
         im.gas_density_selection = c.gasSelection;
         im.static_pressure_range_high_limit_value = c.high;
         im.static_pressure_range_low_limit_value = c.low;
-        EXPECT_EQ(flowMaxMinSpMedia_PutRules(25, c.attributeIndex, &im.static_pressure_range_high_limit_value),
-                  c.expected)
-            << c.what;
+        EXPECT_EQ(checkStaticPressureRange(c.attributeIndex), c.expected) << c.what;
     }
 }
 
@@ -185,9 +195,9 @@ TEST_F(RangeRulesTest, StaticPressureSensorFailureStopsTheMediumStages) {
     im.medium_selection = kMediumSaturatedSteam;
     im.static_pressure_range_high_limit_value = 1.0f;
     im.static_pressure_range_low_limit_value = 0.05f;
-    EXPECT_EQ(flowMaxMinSpMedia_PutRules(25, kAll, &im.static_pressure_range_high_limit_value), 135);
+    EXPECT_EQ(checkStaticPressureRange(kAll), 135);
     im.static_pressure_range_high_limit_value = 30.0f;
-    EXPECT_EQ(flowMaxMinSpMedia_PutRules(25, kAll, &im.static_pressure_range_high_limit_value), 137);
+    EXPECT_EQ(checkStaticPressureRange(kAll), 137);
 }
 
 // --- Temperature against the medium ----------------------------------------
@@ -238,9 +248,7 @@ TEST_F(RangeRulesTest, TemperatureAgainstTheMedium) {
         im.gas_density_selection = c.gasSelection;
         im.temperature_range_high_limit_value = c.high;
         im.temperature_range_low_limit_value = c.low;
-        EXPECT_EQ(flowMaxMinTempMedia_PutRules(26, c.attributeIndex, &im.temperature_range_high_limit_value),
-                  c.expected)
-            << c.what;
+        EXPECT_EQ(checkTemperatureRange(c.attributeIndex), c.expected) << c.what;
     }
 }
 
@@ -269,17 +277,21 @@ TEST_F(RangeRulesTest, TemperatureHighLimitOfTheMediumReplacesASensorFailure) {
         im.medium_selection = c.medium;
         im.temperature_range_high_limit_value = c.high;
         im.temperature_range_low_limit_value = c.low;
-        EXPECT_EQ(flowMaxMinTempMedia_PutRules(26, c.attributeIndex, &im.temperature_range_high_limit_value),
-                  c.expected)
-            << c.what;
+        EXPECT_EQ(checkTemperatureRange(c.attributeIndex), c.expected) << c.what;
     }
 }
 
 // --- Ranges of the computed process values ---------------------------------
 
 TEST_F(RangeRulesTest, ProcessValueRangeMustNotBeEmpty) {
-    float* const pairs[] = {&im.mass_flow_range_high_limit_value, &im.volume_flow_range_high_limit_value,
-                            &im.level_range_high_limit_value, &im.volume_range_high_limit_value};
+    struct Pair {
+        uint16_t attribute;
+        float* values;  // high, then low
+    };
+    const Pair pairs[] = {{attribute::kMassFlowRange, &im.mass_flow_range_high_limit_value},
+                          {attribute::kVolumeFlowRange, &im.volume_flow_range_high_limit_value},
+                          {attribute::kLevelRange, &im.level_range_high_limit_value},
+                          {attribute::kVolumeRange, &im.volume_range_high_limit_value}};
     struct Case {
         float high;
         float low;
@@ -290,14 +302,14 @@ TEST_F(RangeRulesTest, ProcessValueRangeMustNotBeEmpty) {
         {0.0f, -0.0f, 11}, {kNaN, 0.0f, 11},    {0.0f, kNaN, 11},  {kInf, 0.0f, 0},
         {kInf, kInf, 11},  {above(2.0f), 2.0f, 0},
     };
-    for (float* pair : pairs) {
+    for (const Pair& pair : pairs) {
         for (const Case& c : cases) {
-            pair[0] = c.high;
-            pair[1] = c.low;
-            EXPECT_EQ(flowMaxMinRanges_PutRules(27, kAll, pair), c.expected)
-                << (pair - &im.mass_flow_range_high_limit_value) << ": (" << c.high << ", " << c.low << ")";
+            pair.values[0] = c.high;
+            pair.values[1] = c.low;
+            EXPECT_EQ(flowMaxMinRanges_PutRules(pair.attribute, kAll, pair.values), c.expected)
+                << "attribute " << pair.attribute << ": (" << c.high << ", " << c.low << ")";
         }
-        pair[0] = pair[1] = 0.0f;
+        pair.values[0] = pair.values[1] = 0.0f;
     }
 }
 
@@ -307,16 +319,19 @@ TEST_F(RangeRulesTest, SubstituteInUseMustLieWithinItsRange) {
     struct Substitute {
         const char* name;
         RuleFunction rule;
+        uint16_t attribute;
         uint8_t* selection;
         float* value;
         float* rangeHigh;
         float* rangeLow;
     };
     const Substitute substitutes[] = {
-        {"static pressure", flowStaticPresSubstVal_PutRules, &im.static_pressure_substitute_selection,
+        {"static pressure", flowStaticPresSubstVal_PutRules, attribute::kStaticPressureSubstitute,
+         &im.static_pressure_substitute_selection,
          &im.static_pressure_substitute_value, &im.static_pressure_range_high_limit_value,
          &im.static_pressure_range_low_limit_value},
-        {"temperature", flowTempSubstVal_PutRules, &im.temperature_substitute_selection,
+        {"temperature", flowTempSubstVal_PutRules, attribute::kTemperatureSubstitute,
+         &im.temperature_substitute_selection,
          &im.temperature_substitute_value, &im.temperature_range_high_limit_value,
          &im.temperature_range_low_limit_value},
     };
@@ -339,7 +354,7 @@ TEST_F(RangeRulesTest, SubstituteInUseMustLieWithinItsRange) {
             *s.value = c.value;
             *s.rangeHigh = 10.0f;
             *s.rangeLow = c.rangeLow;
-            EXPECT_EQ(s.rule(41, kAll, s.value), c.expected)
+            EXPECT_EQ(s.rule(s.attribute, kAll, s.value), c.expected)
                 << s.name << ": selection " << int{c.selection} << ", " << c.value << " in [" << c.rangeLow
                 << ", 10]";
         }
