@@ -3,20 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "config/rule_functions.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr int16_t kAll = -1;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using namespace testsupport;
 
 class GasRulesTest : public ::testing::Test {
 protected:
@@ -40,8 +38,8 @@ TEST_F(GasRulesTest, StandardDensity) {
     const Case cases[] = {
         {4, 0.8f, 0},
         {4, 0.71f, 0},  // the low limit is 0.71 in single precision
-        {4, std::nextafter(0.71f, 0.0f), 128},
-        {4, std::nextafter(1.16364f, 0.0f), 0},
+        {4, below(0.71f), 128},
+        {4, below(1.16364f), 0},
         {4, 1.16364f, 128},  // rounds above the double high limit
         {4, 1.2f, 128},
         {4, kNaN, 128},
@@ -56,7 +54,7 @@ TEST_F(GasRulesTest, StandardDensity) {
     for (const Case& c : cases) {
         im.gas_density_selection = c.selection;
         im.gas_density_standard_condition_value = c.density;
-        EXPECT_EQ(flowGasDensityStd_PutRules(66, kAll, &im.gas_density_standard_condition_value), c.expected)
+        EXPECT_EQ(flowGasDensityStd_PutRules(attribute::kGasStandardDensity, kAll, &im.gas_density_standard_condition_value), c.expected)
             << int{c.selection} << " " << c.density;
     }
 }
@@ -70,42 +68,42 @@ TEST_F(GasRulesTest, SgergValuesAreTestedOnlyForSelectionFour) {
     const Case cases[] = {
         {0.0f, true, false},
         {2.0f, true, false},
-        {std::nextafter(2.0f, 3.0f), false, false},
+        {above(2.0f), false, false},
         {-1e-6f, false, false},
         {20.0f, false, true},
         {48.0f, false, true},
-        {std::nextafter(20.0f, 0.0f), false, false},
-        {std::nextafter(48.0f, 50.0f), false, false},
+        {below(20.0f), false, false},
+        {above(48.0f), false, false},
         {kNaN, false, false},
     };
     for (const Case& c : cases) {
         im.gas_density_selection = kGasDensitySgerg88;
         im.gas_compr_factor_normal_condition = c.value;
         im.calorific_value = c.value;
-        EXPECT_EQ(flowComprFactGasNorm_PutRules(71, kAll, &im.gas_compr_factor_normal_condition),
+        EXPECT_EQ(flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll, &im.gas_compr_factor_normal_condition),
                   c.compressibilityOk ? 0 : 11)
             << c.value;
-        EXPECT_EQ(flowCalorificVal_PutRules(72, kAll, &im.calorific_value), c.calorificOk ? 0 : 11)
+        EXPECT_EQ(flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value), c.calorificOk ? 0 : 11)
             << c.value;
     }
     im.gas_compr_factor_normal_condition = -5.0f;
     im.calorific_value = -5.0f;
     for (uint8_t selection : {0, 3, 5, 8}) {
         im.gas_density_selection = selection;
-        EXPECT_EQ(flowComprFactGasNorm_PutRules(71, kAll, &im.gas_compr_factor_normal_condition), 0);
-        EXPECT_EQ(flowCalorificVal_PutRules(72, kAll, &im.calorific_value), 0);
+        EXPECT_EQ(flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll, &im.gas_compr_factor_normal_condition), 0);
+        EXPECT_EQ(flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value), 0);
     }
     im.gas_density_selection = kGasDensitySgerg88;
     im.medium_selection = kMediumLiquid;
-    EXPECT_EQ(flowComprFactGasNorm_PutRules(71, kAll, &im.gas_compr_factor_normal_condition), 0);
-    EXPECT_EQ(flowCalorificVal_PutRules(72, kAll, &im.calorific_value), 0);
+    EXPECT_EQ(flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll, &im.gas_compr_factor_normal_condition), 0);
+    EXPECT_EQ(flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value), 0);
 }
 
 TEST_F(GasRulesTest, OnlyAGasHasGasData) {
     im.gas_density_standard_condition_value = -1.0f;
     for (uint8_t medium : {kMediumWater, kMediumSuperheatedSteam, kMediumSaturatedSteam, kMediumLiquid}) {
         im.medium_selection = medium;
-        EXPECT_EQ(flowGasDensityStd_PutRules(66, kAll, &im.gas_density_standard_condition_value), 0);
+        EXPECT_EQ(flowGasDensityStd_PutRules(attribute::kGasStandardDensity, kAll, &im.gas_density_standard_condition_value), 0);
     }
 }
 
@@ -124,8 +122,8 @@ protected:
         x[2] = 2.0f;   // carbon dioxide
         x[3] = 3.0f;   // ethane
     }
-    uint16_t check() { return flowMoleFractions_PutRules(74, kAll, x); }
-    uint16_t checkOne(int16_t component) { return flowMoleFractions_PutRules(74, component, x + component); }
+    uint16_t check() { return flowMoleFractions_PutRules(attribute::kGasComposition, kAll, x); }
+    uint16_t checkOne(int16_t component) { return flowMoleFractions_PutRules(attribute::kGasComposition, component, x + component); }
 };
 
 // Upper composition limits of the detail calculation, percent.
@@ -142,7 +140,7 @@ TEST_F(CompositionRulesTest, EachComponentHasItsLimitsAndCode) {
         SetUp();
         x[i] = kMaxima[i];
         EXPECT_NE(check(), code) << "component " << i << " at its maximum";
-        x[i] = std::nextafter(kMaxima[i], 200.0f);
+        x[i] = above(kMaxima[i]);
         EXPECT_EQ(check(), code) << "component " << i << " above its maximum";
         x[i] = kNaN;
         EXPECT_EQ(check(), code) << "component " << i << " not a number";
@@ -155,7 +153,7 @@ TEST_F(CompositionRulesTest, EachComponentHasItsLimitsAndCode) {
     x[0] = 50.0f;
     x[1] = 45.0f;
     EXPECT_EQ(check(), 0);
-    x[0] = std::nextafter(50.0f, 0.0f);
+    x[0] = below(50.0f);
     EXPECT_EQ(check(), 128);
 }
 
@@ -166,6 +164,37 @@ TEST_F(CompositionRulesTest, FirstFailingComponentIsReportedAndSumsAreNotTested)
     x[4] = 6.0f;   // propane
     x[19] = 0.6f;  // helium
     EXPECT_EQ(check(), 132);
+}
+
+// n-octane, n-nonane and n-decane together at most 0.05 %: each case is one
+// where leaving one of the three out of the sum, or counting one twice in
+// place of another, changes the result. Ethane gives up what they take, so
+// the total stays 100 %.
+TEST_F(CompositionRulesTest, HeavyComponentsCountEachOfTheThreeOnce) {
+    struct Case {
+        float octane;
+        float nonane;
+        float decane;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {0.02f, 0.02f, 0.02f, 149},   // 0.06: any two of them pass
+        {0.0f, 0.01f, 0.045f, 149},   // n-decane carries the excess
+        {0.03f, 0.0f, 0.03f, 149},    // n-nonane counted in n-decane's place would pass
+        {0.045f, 0.01f, 0.0f, 149},   // n-octane carries the excess
+        {0.0f, 0.0f, 0.05f, 0},       // n-decane alone at its limit
+        {0.0f, 0.03f, 0.0f, 0},       // n-nonane counted twice would fail
+        {0.0f, 0.025f, 0.025f, 0},    // 0.05 in all
+        {0.01f, 0.01f, 0.03f, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        x[16] = c.octane;
+        x[17] = c.nonane;
+        x[18] = c.decane;
+        x[3] = 3.0f - (c.octane + c.nonane + c.decane);  // ethane
+        EXPECT_EQ(check(), c.expected) << c.octane << " + " << c.nonane << " + " << c.decane << " %";
+    }
 }
 
 TEST_F(CompositionRulesTest, HeavyComponentsAndTotal) {
@@ -209,7 +238,7 @@ TEST_F(CompositionRulesTest, SingleComponentOfTheDetailMethod) {
     EXPECT_EQ(checkOne(16), 0) << "no sums for a single component";
     EXPECT_EQ(checkOne(20), 0);
     for (int16_t bad : {int16_t{21}, int16_t{-2}, int16_t{1000}}) {
-        EXPECT_EQ(flowMoleFractions_PutRules(74, bad, x), 11) << bad;
+        EXPECT_EQ(flowMoleFractions_PutRules(attribute::kGasComposition, bad, x), 11) << bad;
     }
 }
 
@@ -231,7 +260,7 @@ TEST_F(CompositionRulesTest, SgergLimitsCarbonDioxideAndHydrogenOnly) {
     EXPECT_EQ(checkOne(2), 130);
     EXPECT_EQ(checkOne(7), 135);
     EXPECT_EQ(checkOne(0), 0);
-    EXPECT_EQ(flowMoleFractions_PutRules(74, 99, x), 0);
+    EXPECT_EQ(flowMoleFractions_PutRules(attribute::kGasComposition, 99, x), 0);
 }
 
 TEST_F(CompositionRulesTest, OtherSelectionsAndMediaHaveNoComposition) {
