@@ -71,16 +71,13 @@ void addRoot(DensityRoots& roots, double delta) { roots.delta[roots.count++] = d
 DensityRoots scanForRoots(const Search& search) {
     DensityRoots roots{};
     double excess[kScanPoints + 1];  // pressure minus the target
-    double slope[kScanPoints + 1];
     excess[0] = -search.target();
-    slope[0] = 1.0;
     int firstFall = -1;
     int lastFall = -1;
     for (int k = 1; k <= kScanPoints; ++k) {
         const NewtonSample s = search.pressure(k * kScanStep);
         excess[k] = s.value;
-        slope[k] = s.slope;
-        if (!(slope[k] > 0.0)) {
+        if (!(s.slope > 0.0)) {
             if (firstFall < 0) firstFall = k;
             lastFall = k;
         }

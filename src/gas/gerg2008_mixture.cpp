@@ -52,7 +52,10 @@ constexpr bool reducingPairsDistinct() {
 }
 static_assert(reducingPairsDistinct(), "a GERG-2008 reducing pair is listed twice");
 
-constexpr ReducingPair kUnitPair = {Component::Methane, Component::Methane, 1.0, 1.0, 1.0, 1.0};
+// A pair that is not listed: all four parameters 1 (its components are not
+// read).
+constexpr ReducingPair kUnlistedPair = {Component::Methane, Component::Methane,
+                                        1.0, 1.0, 1.0, 1.0};
 
 // x_i x_j beta gamma (x_i + x_j) / (beta^2 x_i + x_j), i first as published.
 double pairWeight(double xi, double xj, double beta, double gamma) {
@@ -91,7 +94,7 @@ Mixture buildMixture(const double* moleFraction) {
         for (int q = p + 1; q < presentCount; ++q) {
             int first = present[p];
             int second = present[q];
-            const ReducingPair* pair = &kUnitPair;
+            const ReducingPair* pair = &kUnlistedPair;
             if (kReducingLookup.entry[first][second] >= 0) {
                 pair = &kReducingPairs[kReducingLookup.entry[first][second]];
             } else if (kReducingLookup.entry[second][first] >= 0) {
