@@ -5,17 +5,16 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "numerics/cubic_spline.hpp"
 #include "numerics/operating_density.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 using namespace OrvoCalcs;
-
-constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+using testsupport::kNaN;
 constexpr float kAtmosphereMpa = 0.101325f;
 
 // Each test starts from an empty image and leaves the image as it found it.
@@ -31,10 +30,10 @@ protected:
         // Whatever the table validations left: nothing here may be read
         // before it has been computed.
         for (float& v : ramTbl.structSpline.comprFactor2ndDer) {
-            v = kNan;
+            v = kNaN;
         }
         for (float& v : ramTbl.structSpline.liquidDensity2ndDer) {
-            v = kNan;
+            v = kNaN;
         }
         zTable = {};
         z_BaseCompFact = 0.0f;
@@ -93,6 +92,26 @@ TEST_F(OperatingDensity, WaterPiecesMeetAndTemperaturesAreClamped) {
     EXPECT_EQ(CalculateDensity(400.0f, 25.0f), CalculateDensity(374.0f, 25.0f));
 }
 
+// A temperature exactly at 250 or 340 degC belongs to the piece below it:
+// its density is that of the next lower temperature (the piece is
+// continuous there), while the piece above starts up to a kg/m3 away.
+TEST_F(OperatingDensity, WaterAtAPieceBoundaryTakesThePieceBelow) {
+    image().medium_selection = kMediumWater;
+    struct Case {
+        float boundary;  // degC
+        float mpa;
+    };
+    const Case cases[] = {{250.0f, 1.0f}, {250.0f, 10.0f}, {250.0f, 15.0f}, {340.0f, 10.0f}, {340.0f, 20.0f}};
+    for (const Case& c : cases) {
+        const float at = CalculateDensity(c.boundary, c.mpa);
+        const float justBelow = CalculateDensity(std::nextafter(c.boundary, 0.0f), c.mpa);
+        const float justAbove = CalculateDensity(std::nextafter(c.boundary, 1000.0f), c.mpa);
+        EXPECT_NEAR(at, justBelow, 1e-3) << c.boundary << " degC, " << c.mpa << " MPa";
+        // The case is one where the two pieces differ.
+        EXPECT_GT(std::fabs(at - justAbove), 0.1) << c.boundary << " degC, " << c.mpa << " MPa";
+    }
+}
+
 TEST_F(OperatingDensity, SuperheatedSteamFollowsTheIf97VapourDensity) {
     image().medium_selection = kMediumSuperheatedSteam;
     // IF97 region 2 densities; the fit is within about 0.15 %.
@@ -133,9 +152,9 @@ TEST_F(OperatingDensity, SaturatedSteamDependsOnPressureAlone) {
 TEST_F(OperatingDensity, CallsThatComputeNothingReturnThePreviousDensity) {
     image().medium_selection = kMediumSaturatedSteam;
     const float previous = CalculateDensity(0.0f, 1.0f);
-    EXPECT_EQ(CalculateDensity(0.0f, kNan), previous);  // no pressure piece holds
+    EXPECT_EQ(CalculateDensity(0.0f, kNaN), previous);  // no pressure piece holds
     image().medium_selection = kMediumWater;
-    EXPECT_EQ(CalculateDensity(kNan, 1.0f), previous);  // no temperature piece holds
+    EXPECT_EQ(CalculateDensity(kNaN, 1.0f), previous);  // no temperature piece holds
     for (uint8_t medium : {uint8_t{5}, uint8_t{200}}) {
         image().medium_selection = medium;
         EXPECT_EQ(CalculateDensity(20.0f, 1.0f), previous) << "medium " << int(medium);
@@ -162,6 +181,39 @@ TEST_F(OperatingDensity, LiquidTableOfOneOrTwoPoints) {
     EXPECT_FLOAT_EQ(CalculateDensity(50.0f, 1.0f), 960.0f);
     x[1] = 10.0f;  // both points at one temperature: no line
     EXPECT_EQ(CalculateDensity(20.0f, 1.0f), 0.0f);
+}
+
+// The line through two points is slope and intercept, each rounded to
+// single precision before the line is evaluated. (20, 998.2) and (80, 971.8)
+// give the slope -0.44000041 and the intercept 1007.0000205, held as 1007:
+// with the unrounded intercept each of its densities below lies one step
+// higher. Through (-20, 870.5) and (80, 801.3), 150 degC also shows the
+// rounding of the slope.
+TEST_F(OperatingDensity, LiquidTableOfTwoPointsRoundsSlopeAndIntercept) {
+    image().medium_selection = kMediumLiquid;
+    image().spline_liquid_table_number_of_points = 2;
+    float* const x = image().spline_liquid_density_temperature_table_values;
+    float* const y = image().spline_liquid_density_table_values;
+    struct Case {
+        float x1, y1, x2, y2;
+        float celsius;
+        float density;
+    };
+    const Case cases[] = {
+        {20.0f, 998.2f, 80.0f, 971.8f, 5.0f, 1004.79999f},     // extrapolated below the table
+        {20.0f, 998.2f, 80.0f, 971.8f, 45.0f, 987.199951f},    // between the points
+        {20.0f, 998.2f, 80.0f, 971.8f, 100.0f, 962.999939f},   // above; unrounded, 963
+        {-20.0f, 870.5f, 80.0f, 801.3f, 20.0f, 842.819946f},
+        {-20.0f, 870.5f, 80.0f, 801.3f, 150.0f, 752.859924f},  // unrounded slope or intercept: 752.859985
+    };
+    for (const Case& c : cases) {
+        x[0] = c.x1;
+        y[0] = c.y1;
+        x[1] = c.x2;
+        y[1] = c.y2;
+        EXPECT_EQ(CalculateDensity(c.celsius, 1.0f), c.density)
+            << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ") at " << c.celsius << " degC";
+    }
 }
 
 TEST_F(OperatingDensity, LiquidTableOfThreeOrMorePointsIsSplined) {
