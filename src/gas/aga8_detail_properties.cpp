@@ -1,6 +1,5 @@
 #include "gas/aga8_detail_properties.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_internal.hpp"
 #include "gas/bracketed_newton.hpp"
+#include "gas/composition_key.hpp"
 #include "gas/exact_key_cache.hpp"
 #include "gas/gas_property_inputs.hpp"
 #include "gas/helmholtz_properties.hpp"
@@ -70,17 +70,12 @@ Gas buildGas(const double* moleFraction) {
     return gas;
 }
 
-struct CompositionKey {
-    uint64_t moleFraction[kAgaDetailComponentCount];  // the caller's, before normalising
-};
-
+// A few gases per thread, keyed on the caller's fractions before
+// normalising.
 constinit thread_local ExactKeyCache<CompositionKey, Gas, 4> gases{};
 
 const Gas& gasOf(const double* moleFraction) {
-    CompositionKey key;
-    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        key.moleFraction[i] = std::bit_cast<uint64_t>(moleFraction[i]);
-    }
+    const CompositionKey key = compositionKeyOf(moleFraction);
     if (const Gas* known = gases.find(key)) return *known;
     Gas& entry = gases.insert(key);
     entry = buildGas(moleFraction);
@@ -260,25 +255,19 @@ double solveDensity(const Gas& gas, const Temperature& t, double P, double T) {
                : 0.0;
 }
 
-GasProperties refused(int32_t status) {
-    GasProperties result{};
-    result.status = status;
-    return result;
-}
-
 }  // namespace
 
 GasProperties properties(const Aga8DetailInput& input) {
     const int32_t status =
         checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
-    if (status != kGasPropertiesOk) return refused(status);
+    if (status != kGasPropertiesOk) return refusedProperties(status);
 
     const Gas& gas = gasOf(input.composition.moleFraction);
     const double P = input.pressureMPa;
     const double T = input.temperatureK;
     const Temperature t = temperatureTerms(gas, T);
     const double D = solveDensity(gas, t, P, T);
-    if (!(D > 0.0)) return refused(kGasPropertiesNoDensity);
+    if (!(D > 0.0)) return refusedProperties(kGasPropertiesNoDensity);
 
     HelmholtzDerivatives h = Density(gas, t, D).derivatives();
     // The search ends at a density; it is a root when its pressure is the
@@ -286,21 +275,18 @@ GasProperties properties(const Aga8DetailInput& input) {
     const double target = P / (kAgaDetailGasConstant * T);
     if (!(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) ||
         !(1.0 + h.d1 + h.d2 > 0.0)) {
-        return refused(kGasPropertiesNoDensity);
+        return refusedProperties(kGasPropertiesNoDensity);
     }
     const idealgas::Part ideal = idealgas::evaluate(gas.ideal, T, D);
     h.alpha += ideal.alpha;
     h.theta1 += ideal.theta1;
     h.theta2 += ideal.theta2;
 
-    GasProperties result{};
-    fillProperties(h, kGasConstant, T, D, gas.molMass, &result);
-    result.densityRootCount = 1;
+    GasProperties result = propertiesFrom(h, kGasConstant, T, D, gas.molMass);
     result.pressureMPa = P;
-    if (!propertiesFinite(result) || !(result.dPdRhoMPaDm3PerMol > 0.0)) {
-        result.status = kGasPropertiesNoFiniteResult;
-    } else if (!gas.withinLimits || P > kMaxPressureMPa || T < kMinTemperatureK ||
-               T > kMaxTemperatureK) {
+    if (result.status == kGasPropertiesOk &&
+        (!gas.withinLimits || P > kMaxPressureMPa || T < kMinTemperatureK ||
+         T > kMaxTemperatureK)) {
         result.status = kGasPropertiesOutsideNormalRange;
     }
     return result;

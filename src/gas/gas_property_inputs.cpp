@@ -1,9 +1,6 @@
 #include "gas/gas_property_inputs.hpp"
 
 #include <cmath>
-#include <cstddef>
-
-#include "orvocalcs/gas_properties.hpp"
 
 namespace OrvoCalcs {
 
@@ -21,6 +18,12 @@ int32_t checkPropertyInputs(double pressureOrDensity, double temperatureK,
     }
     if (!(std::fabs(sum - 1.0) <= kFractionSumTolerance)) return kGasPropertiesFractionSum;
     return kGasPropertiesOk;
+}
+
+GasProperties refusedProperties(int32_t status) {
+    GasProperties result{};
+    result.status = status;
+    return result;
 }
 
 }  // namespace OrvoCalcs

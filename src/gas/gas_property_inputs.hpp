@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "orvocalcs/value_types.hpp"
+#include "orvocalcs/gas_properties.hpp"
 
 namespace OrvoCalcs {
 
@@ -15,5 +15,9 @@ inline constexpr double kFractionSumTolerance = 1e-4;
 // tolerance. Returns kGasPropertiesOk or the first failure.
 int32_t checkPropertyInputs(double pressureOrDensity, double temperatureK,
                             const Composition& composition);
+
+// The result of a calculation that refused its inputs: the status, every
+// number 0.
+GasProperties refusedProperties(int32_t status);
 
 }  // namespace OrvoCalcs

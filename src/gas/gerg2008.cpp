@@ -104,19 +104,7 @@ GasProperties propertiesAt(const Mixture& mixture, const TemperatureTerms& terms
         ideal.alpha + r.alpha, ideal.theta1 + r.theta1, ideal.theta2 + r.theta2, r.d1, r.d2, r.d3,
         r.theta1d1,            r.theta1d2,
     };
-    GasProperties result{};
-    fillProperties(h, kGasConstant, T, rho, mixture.molarMass, &result);
-    result.densityRootCount = 1;
-    if (!propertiesFinite(result) || !(result.dPdRhoMPaDm3PerMol > 0.0)) {
-        result.status = kGasPropertiesNoFiniteResult;
-    }
-    return result;
-}
-
-GasProperties refused(int32_t status) {
-    GasProperties result{};
-    result.status = status;
-    return result;
+    return propertiesFrom(h, kGasConstant, T, rho, mixture.molarMass);
 }
 
 }  // namespace
@@ -143,11 +131,11 @@ GasResult densityAtPressure(const Gerg2008Input& input) {
 
 GasProperties propertiesAtPressure(const Gerg2008Input& input) {
     const int32_t status = checkInput(input);
-    if (status != kGasPropertiesOk) return refused(status);
+    if (status != kGasPropertiesOk) return refusedProperties(status);
     const Mixture& mixture = mixtureOf(input.composition.moleFraction);
     const TemperatureTerms terms = temperatureTerms(mixture, input.temperatureK);
     const Root root = solve(input, mixture, terms);
-    if (root.status != kGasPropertiesOk) return refused(root.status);
+    if (root.status != kGasPropertiesOk) return refusedProperties(root.status);
 
     GasProperties result = propertiesAt(mixture, terms, input.temperatureK, root.delta);
     result.pressureMPa = input.pressureMPa;
@@ -162,7 +150,7 @@ GasProperties propertiesAtPressure(const Gerg2008Input& input) {
 GasProperties propertiesAtDensity(const Gerg2008DensityInput& input) {
     const int32_t status =
         checkPropertyInputs(input.molarDensityMolPerDm3, input.temperatureK, input.composition);
-    if (status != kGasPropertiesOk) return refused(status);
+    if (status != kGasPropertiesOk) return refusedProperties(status);
     const Mixture& mixture = mixtureOf(input.composition.moleFraction);
     const TemperatureTerms terms = temperatureTerms(mixture, input.temperatureK);
     GasProperties result = propertiesAt(mixture, terms, input.temperatureK,

@@ -1,9 +1,9 @@
 #include "gas/gerg2008_mixture.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "gas/composition_key.hpp"
 #include "gas/exact_key_cache.hpp"
 #include "gas/ideal_gas_coefficients.hpp"
 
@@ -172,20 +172,14 @@ Mixture buildMixture(const double* moleFraction) {
     return mixture;
 }
 
-struct CompositionKey {
-    uint64_t moleFraction[kComponentCount];  // the caller's, before normalising
-};
-
-// A few gases per thread (two alternating is common).
+// A few gases per thread (two alternating is common), keyed on the caller's
+// fractions before normalising.
 constinit thread_local ExactKeyCache<CompositionKey, Mixture, 4> mixtures{};
 
 }  // namespace
 
 const Mixture& mixtureOf(const double* moleFraction) {
-    CompositionKey key;
-    for (int i = 0; i < kComponentCount; ++i) {
-        key.moleFraction[i] = std::bit_cast<uint64_t>(moleFraction[i]);
-    }
+    const CompositionKey key = compositionKeyOf(moleFraction);
     if (const Mixture* known = mixtures.find(key)) return *known;
     Mixture& entry = mixtures.insert(key);
     entry = buildMixture(moleFraction);

@@ -20,13 +20,12 @@ struct HelmholtzDerivatives {
     double theta1d2;  // Theta D^2 alphaR
 };
 
-// Writes pressure, Z, densities, molar mass and every property of *out
-// (status and root fields left alone) for temperature T (K), molar density
-// rho (mol/dm3), gas constant R (J/(mol K)) and molar mass M (g/mol).
-void fillProperties(const HelmholtzDerivatives& h, double R, double T, double rho, double M,
-                    GasProperties* out);
-
-// Whether every number fillProperties writes is finite.
-bool propertiesFinite(const GasProperties& properties);
+// Pressure, Z, densities, molar mass and every property at temperature T
+// (K) and molar density rho (mol/dm3), with gas constant R (J/(mol K)) and
+// molar mass M (g/mol); one density root. Status 0, or
+// kGasPropertiesNoFiniteResult where a number is not finite or dP/drho is
+// not positive (a mechanically unstable state).
+GasProperties propertiesFrom(const HelmholtzDerivatives& h, double R, double T, double rho,
+                             double M);
 
 }  // namespace OrvoCalcs
