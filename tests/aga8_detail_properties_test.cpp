@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "gas/aga8_detail.hpp"
@@ -315,20 +314,7 @@ std::vector<GasProperties> propertySequence(bool uncached) {
 }
 
 TEST(Aga8DetailProperties, EveryThreadGetsTheBitsOfAFullComputation) {
-    const std::vector<GasProperties> expected = propertySequence(true);
-    const unsigned threadCount = std::max(8U, std::thread::hardware_concurrency());
-    std::vector<std::vector<GasProperties>> results(threadCount);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&results, t] { results[t] = propertySequence(false); });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (unsigned t = 0; t < threadCount; ++t) {
-        ASSERT_EQ(results[t].size(), expected.size());
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_TRUE(sameBits(results[t][k], expected[k])) << "thread " << t << " call " << k;
-        }
-    }
+    propertychecks::expectSameOnEveryThread([] { return propertySequence(false); }, propertySequence(true));
 }
 
 }  // namespace

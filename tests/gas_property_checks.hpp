@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "orvocalcs/gas_properties.hpp"
 
@@ -136,6 +139,25 @@ inline void expectPressureTemperatureDerivatives(const AtPressure& at, double P,
     expectClose("(d dP/drho / dT)_P", byT(&GasProperties::dPdRhoMPaDm3PerMol),
                 p.d2PdTdRhoMPaDm3PerMolK + p.d2PdRho2MPaDm6PerMol2 * drhoDT, tolerance,
                 p.dPdRhoMPaDm3PerMol / T);
+}
+
+// Runs sequence on at least 8 threads at once and expects every thread's
+// results to be expected, bit for bit.
+inline void expectSameOnEveryThread(const std::function<std::vector<GasProperties>()>& sequence,
+                                    const std::vector<GasProperties>& expected) {
+    const unsigned threadCount = std::max(8U, std::thread::hardware_concurrency());
+    std::vector<std::vector<GasProperties>> results(threadCount);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&results, &sequence, t] { results[t] = sequence(); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (unsigned t = 0; t < threadCount; ++t) {
+        ASSERT_EQ(results[t].size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_TRUE(sameBits(results[t][k], expected[k])) << "thread " << t << " call " << k;
+        }
+    }
 }
 
 }  // namespace OrvoCalcs::propertychecks

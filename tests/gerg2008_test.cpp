@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "gas/gerg2008.hpp"
@@ -484,20 +482,7 @@ std::vector<GasProperties> runSequence(bool uncached) {
 }
 
 TEST(Gerg2008Threads, EveryThreadGetsTheBitsOfAFullComputation) {
-    const std::vector<GasProperties> expected = runSequence(true);
-    const unsigned threadCount = std::max(8U, std::thread::hardware_concurrency());
-    std::vector<std::vector<GasProperties>> results(threadCount);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&results, t] { results[t] = runSequence(false); });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (unsigned t = 0; t < threadCount; ++t) {
-        ASSERT_EQ(results[t].size(), expected.size());
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_TRUE(sameBits(results[t][k], expected[k])) << "thread " << t << " call " << k;
-        }
-    }
+    propertychecks::expectSameOnEveryThread([] { return runSequence(false); }, runSequence(true));
 }
 
 }  // namespace
