@@ -67,10 +67,9 @@ TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
         const reference::Outputs& r = state.detail;
         const double T = state.temperatureK;
         const GasProperties p = at(state.pressureKPa / 1000.0, T, gas);
-        // 400 K lies outside the method's range; the 21-component gas has
-        // more helium than its limits allow.
-        const bool inRange = std::strcmp(state.name, "ref1_nist21") != 0 &&
-                             std::strcmp(state.name, "ref2_nist21") != 0;
+        // The gas of all components has more helium than the method's
+        // limits allow (and 400 K lies outside its range).
+        const bool inRange = state.fractions != reference::kAllComponents;
         EXPECT_EQ(p.status, inRange ? kGasPropertiesOk : kGasPropertiesOutsideNormalRange);
         const double RT = kR * T;
         const double tolerance = 1e-7;

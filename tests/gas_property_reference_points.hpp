@@ -2,11 +2,11 @@
 
 // States computed with the public reference implementation of GERG-2008
 // and of the detail method's properties: inputs and every output, in the
-// reference's units (kPa, mol/dm3, J/mol, J/(mol K), m/s, K/kPa). nist21 is
-// a 21-component test gas, gulf_coast and ekofisk two natural gases of the
-// detail method's tables. Each state has a single density root. The
-// reference gives no Helmholtz energy and no d2P/dT drho for the detail
-// method (0 here).
+// reference's units (kPa, mol/dm3, J/mol, J/(mol K), m/s, K/kPa), for a
+// test gas of all 21 components and two natural gases of the detail
+// method's tables. Each state has a single density root. The reference
+// gives no Helmholtz energy and no d2P/dT drho for the detail method (0
+// here).
 
 #include <cstddef>
 #include <iterator>
@@ -26,7 +26,7 @@ inline Composition compositionOf(const Fraction* fractions, std::size_t count) {
     return c;
 }
 
-inline constexpr Fraction kNist21[] = {
+inline constexpr Fraction kAllComponents[] = {
     {Component::Methane, 0.77824},
     {Component::Nitrogen, 0.02},
     {Component::CarbonDioxide, 0.06},
@@ -99,7 +99,7 @@ struct State {
 };
 
 inline constexpr State kStates[] = {
-    {"ref1_nist21", 400.0, 50000.0, kNist21, std::size(kNist21),
+    {"all components, 400 K, 50 MPa", 400.0, 50000.0, kAllComponents, std::size(kAllComponents),
      {20.5427445016, 12.79828626082062, 1.1746906663837169, 7000.6940301933255,
       1129.5266552148412, 34.309428436792146, 235.98322925930964, -2746.492901212531,
       1160.2801605109717, -38.57590392409089, 39.02948218156372, 58.45522051000367,
@@ -109,7 +109,7 @@ inline constexpr State kStates[] = {
       1118.8036366395193, 0.0, 235.66414930682123, -2739.134175817224,
       1164.6990962694103, -38.54882684677112, 39.12076154430332, 58.54617672380668,
       712.63936840579, 16584.229834977858, 7.432969304794694e-05, 2.6725092251846054, 0.0}},
-    {"ref2_nist21", 250.0, 1000.0, kNist21, std::size(kNist21),
+    {"all components, 250 K, 1 MPa", 250.0, 1000.0, kAllComponents, std::size(kAllComponents),
      {20.5427445016, 0.503408911787057, 0.9556622182423249, 1896.3241061680014,
       -349.7602758774063, 9.189248506881569, 4.405558830427448, -4096.713328574713,
       -2110.2566398162885, -18.727722161574174, 28.908977261439034, 39.00586793416278,
@@ -119,7 +119,7 @@ inline constexpr State kStates[] = {
       -352.86371953185545, 0.0, 4.410335033655047, -4100.193214379116,
       -2115.3115482771086, -18.7410259450536, 28.749369686453104, 38.86681950389857,
       353.0047820036609, 2569.944937986291, 0.00795409464792708, 1.2897258672576648, 0.0}},
-    {"ref3_gulf_coast", 300.0, 6000.0, kGulfCoast, std::size(kGulfCoast),
+    {"gulf coast, 300 K, 6 MPa", 300.0, 6000.0, kGulfCoast, std::size(kGulfCoast),
      {16.798887173580006, 2.6856963406885868, 0.8956501709311394, 2020.3463934261013,
       -124.1701779523833, 11.556044509110786, 26.695924415733227, -3200.853655089595,
       -966.7961746889431, -34.57460770946012, 29.289215048200838, 43.96061414899064,
@@ -129,7 +129,7 @@ inline constexpr State kStates[] = {
       -123.95421323348188, 0.0, 26.711930015099608, -3203.8936258300573,
       -970.5434921666256, -34.58447529754471, 29.34302538034338, 44.02972444977363,
       424.70024402247435, 9404.799097096786, 0.004033478461693242, 1.3567598628141795, 0.0}},
-    {"ref4_gulf_coast", 250.0, 1000.0, kGulfCoast, std::size(kGulfCoast),
+    {"gulf coast, 250 K, 1 MPa", 250.0, 1000.0, kGulfCoast, std::size(kGulfCoast),
      {16.798887173580006, 0.49825766521824, 0.965542350684468, 1937.0347854781035,
       -274.1236433807836, 9.020364265889825, 4.319130431602273, -3953.28168891223,
       -1946.2879790171828, -24.261650298465685, 26.870094778717505, 36.56820800336748,
@@ -139,7 +139,7 @@ inline constexpr State kStates[] = {
       -275.05069816639485, 0.0, 4.321924833021903, -3954.9236457025527,
       -1948.2537719988838, -24.268213072350505, 26.88132625736786, 36.59192258273318,
       396.11389012473325, 4118.799496088743, 0.006562985258947158, 1.3135874600716553, 0.0}},
-    {"ref5_ekofisk", 300.0, 6000.0, kEkofisk, std::size(kEkofisk),
+    {"ekofisk, 300 K, 6 MPa", 300.0, 6000.0, kEkofisk, std::size(kEkofisk),
      {18.767679857060003, 2.779648061517025, 0.865377318772532, 1884.4053698722107,
       -152.62259413506968, 12.064584554312177, 28.3973328397656, -3367.811363389707,
       -1209.2647174789192, -31.97809219689167, 31.792655714644866, 48.40849950370247,
