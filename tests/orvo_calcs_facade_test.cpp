@@ -2,14 +2,19 @@
 // results and the single-value conversions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
+#include "gas/aga8_gross.hpp"
 #include "orvocalcs/orvocalcs.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 using OrvoCalcs::OrvoCalcsClass;
+using OrvoCalcs::testsupport::sameBits;
 
 // HART codes.
 constexpr uint8_t kHart = 0;
@@ -237,6 +242,93 @@ TEST(OrvoCalcsFacade, GrossMethodsSeeOneGasWhateverItsReferenceCondition) {
                   0);
         EXPECT_NEAR(OrvoCalcsClass::getCompFactor(), y4, 1e-9) << pMPa;
     }
+}
+
+// The gross methods take their relative density and heating value at 60 degF
+// and 1.0156 bar, and are told that state whatever reference condition the
+// host gave: the combustion, metering and relative-density temperatures 60
+// degF (288.70556640625 K, through single precision) and the pressures
+// 1.0156 bar (0.10156 MPa, through single precision). Each facade form must
+// give the bits of the model called with that state and the values the
+// correction produced.
+TEST(OrvoCalcsFacade, GrossMethodsAreToldTheStateTheirInputsWereBroughtTo) {
+    constexpr double kT60F = 288.70556640625;
+    constexpr double kP60F = static_cast<double>(0.10156f);
+    constexpr double kPressure = 6.0;
+    constexpr double kTemperature = 300.0;
+    for (uint8_t code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(testing::Message() << "reference condition " << int{code});
+        const OrvoCalcs::GasResult m1 = OrvoCalcs::computeAga8GrossMethod1(
+            OrvoCalcs::Aga8GrossMethod1Input{kPressure, kTemperature, code, 38.0, 0.8, kCO2, 0.01, 0.002});
+        ASSERT_EQ(m1.status, 0);
+        double z = 0.0;
+        double d = 0.0;
+        ASSERT_EQ(OrvoCalcs::agaGrossMethod1Calc(kPressure, kTemperature, m1.calorificValue, m1.relativeDensity,
+                                                 kCO2, 0.01, 0.002, kT60F, kT60F, kP60F, kT60F, kP60F, &z, &d),
+                  0);
+        EXPECT_TRUE(sameBits(m1.compressibilityFactor, z)) << m1.compressibilityFactor << " vs " << z;
+        EXPECT_TRUE(sameBits(m1.density, d)) << m1.density << " vs " << d;
+        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(kPressure, kTemperature, code, 38.0, 0.8, kCO2, 0.01, 0.002),
+                  0);
+        EXPECT_TRUE(sameBits(OrvoCalcsClass::getCompFactor(), z));
+
+        const OrvoCalcs::GasResult m2 = OrvoCalcs::computeAga8GrossMethod2(
+            OrvoCalcs::Aga8GrossMethod2Input{kPressure, kTemperature, code, 0.8, kNitrogen, kCO2, 0.01, 0.002});
+        ASSERT_EQ(m2.status, 0);
+        ASSERT_EQ(OrvoCalcs::agaGrossMethod2Calc(kPressure, kTemperature, m2.relativeDensity, kNitrogen, kCO2, 0.01,
+                                                 0.002, kT60F, kP60F, kT60F, kP60F, &z, &d),
+                  0);
+        EXPECT_TRUE(sameBits(m2.compressibilityFactor, z)) << m2.compressibilityFactor << " vs " << z;
+        EXPECT_TRUE(sameBits(m2.density, d)) << m2.density << " vs " << d;
+        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(kPressure, kTemperature, code, 0.8, kNitrogen, kCO2, 0.01,
+                                                       0.002),
+                  0);
+        EXPECT_TRUE(sameBits(OrvoCalcsClass::getCompFactor(), z));
+    }
+}
+
+// aga3Calc takes the 21 fractions in the detail method's component order.
+// A fraction outside every limit (0.75; methane 0.4, below its 0.5) in one
+// argument must be reported as that component (status 3 + its index), by
+// both overloads; a fraction reaching another component would be reported
+// as that one, or pass.
+TEST(OrvoCalcsFacade, Aga3CalcTakesEachFractionAsItsComponent) {
+    for (std::size_t i = 0; i < OrvoCalcs::kComponentCount; ++i) {
+        std::array<double, OrvoCalcs::kComponentCount> x{};
+        x[0] = 1.0;
+        x[i] = i == 0 ? 0.4 : 0.75;
+        const int32_t expected = 3 + static_cast<int32_t>(i);
+        EXPECT_EQ(OrvoCalcsClass::aga3Calc(6.0, 300.0, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9],
+                                           x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19],
+                                           x[20]),
+                  expected)
+            << "component " << i;
+        EXPECT_EQ(OrvoCalcsClass::aga3Calc(kHart, 6.0, kHartMPa, 300.0, kHartKelvin, x[0], x[1], x[2], x[3], x[4],
+                                           x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15],
+                                           x[16], x[17], x[18], x[19], x[20]),
+                  expected)
+            << "component " << i << ", protocol overload";
+    }
+    // A gas with every component present and every fraction different: the
+    // same bits as the value API given the composition in its order.
+    const OrvoCalcs::Composition gas{{0.81518, 0.05, 0.06, 0.04, 0.013, 0.00012, 0.005, 0.002, 0.0015, 0.003,
+                                      0.0021, 0.0022, 0.0011, 0.0012, 0.0007, 0.0003, 0.0002, 0.0001, 0.00005,
+                                      0.0008, 0.00145}};
+    const double* x = gas.moleFraction;
+    const OrvoCalcs::GasResult expected =
+        OrvoCalcs::computeAga8Detail(OrvoCalcs::Aga8DetailInput{6.0, 300.0, gas});
+    ASSERT_EQ(expected.status, 0);
+    ASSERT_EQ(OrvoCalcsClass::aga3Calc(6.0, 300.0, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10],
+                                       x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]),
+              0);
+    EXPECT_TRUE(sameBits(OrvoCalcsClass::getCompFactor(), expected.compressibilityFactor));
+    EXPECT_TRUE(sameBits(OrvoCalcsClass::getDensity(), expected.density));
+    ASSERT_EQ(OrvoCalcsClass::aga3Calc(kHart, 6.0, kHartMPa, 300.0, kHartKelvin, x[0], x[1], x[2], x[3], x[4], x[5],
+                                       x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17],
+                                       x[18], x[19], x[20]),
+              0);
+    EXPECT_TRUE(sameBits(OrvoCalcsClass::getCompFactor(), expected.compressibilityFactor));
+    EXPECT_TRUE(sameBits(OrvoCalcsClass::getDensity(), expected.density));
 }
 
 TEST(OrvoCalcsConversions, PressureBetweenProtocolUnits) {
