@@ -25,6 +25,18 @@ protected:
         im.calculation_type = kCalculationTypeFlow;
         im.medium_selection = kMediumGas;
     }
+
+    uint16_t checkStandardDensity() {
+        return flowGasDensityStd_PutRules(attribute::kGasStandardDensity, kAll,
+                                          &im.gas_density_standard_condition_value);
+    }
+    uint16_t checkNormalCompressibilityFactor() {
+        return flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll,
+                                             &im.gas_compr_factor_normal_condition);
+    }
+    uint16_t checkCalorificValue() {
+        return flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value);
+    }
 };
 
 // --- Standard density, normal compressibility factor, calorific value --------
@@ -54,7 +66,7 @@ TEST_F(GasRulesTest, StandardDensity) {
     for (const Case& c : cases) {
         im.gas_density_selection = c.selection;
         im.gas_density_standard_condition_value = c.density;
-        EXPECT_EQ(flowGasDensityStd_PutRules(attribute::kGasStandardDensity, kAll, &im.gas_density_standard_condition_value), c.expected)
+        EXPECT_EQ(checkStandardDensity(), c.expected)
             << int{c.selection} << " " << c.density;
     }
 }
@@ -80,30 +92,27 @@ TEST_F(GasRulesTest, SgergValuesAreTestedOnlyForSelectionFour) {
         im.gas_density_selection = kGasDensitySgerg88;
         im.gas_compr_factor_normal_condition = c.value;
         im.calorific_value = c.value;
-        EXPECT_EQ(flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll, &im.gas_compr_factor_normal_condition),
-                  c.compressibilityOk ? 0 : 11)
-            << c.value;
-        EXPECT_EQ(flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value), c.calorificOk ? 0 : 11)
-            << c.value;
+        EXPECT_EQ(checkNormalCompressibilityFactor(), c.compressibilityOk ? 0 : 11) << c.value;
+        EXPECT_EQ(checkCalorificValue(), c.calorificOk ? 0 : 11) << c.value;
     }
     im.gas_compr_factor_normal_condition = -5.0f;
     im.calorific_value = -5.0f;
     for (uint8_t selection : {0, 3, 5, 8}) {
         im.gas_density_selection = selection;
-        EXPECT_EQ(flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll, &im.gas_compr_factor_normal_condition), 0);
-        EXPECT_EQ(flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value), 0);
+        EXPECT_EQ(checkNormalCompressibilityFactor(), 0);
+        EXPECT_EQ(checkCalorificValue(), 0);
     }
     im.gas_density_selection = kGasDensitySgerg88;
     im.medium_selection = kMediumLiquid;
-    EXPECT_EQ(flowComprFactGasNorm_PutRules(attribute::kNormalCompressibilityFactor, kAll, &im.gas_compr_factor_normal_condition), 0);
-    EXPECT_EQ(flowCalorificVal_PutRules(attribute::kCalorificValue, kAll, &im.calorific_value), 0);
+    EXPECT_EQ(checkNormalCompressibilityFactor(), 0);
+    EXPECT_EQ(checkCalorificValue(), 0);
 }
 
 TEST_F(GasRulesTest, OnlyAGasHasGasData) {
     im.gas_density_standard_condition_value = -1.0f;
     for (uint8_t medium : {kMediumWater, kMediumSuperheatedSteam, kMediumSaturatedSteam, kMediumLiquid}) {
         im.medium_selection = medium;
-        EXPECT_EQ(flowGasDensityStd_PutRules(attribute::kGasStandardDensity, kAll, &im.gas_density_standard_condition_value), 0);
+        EXPECT_EQ(checkStandardDensity(), 0);
     }
 }
 
@@ -123,7 +132,9 @@ protected:
         x[3] = 3.0f;   // ethane
     }
     uint16_t check() { return flowMoleFractions_PutRules(attribute::kGasComposition, kAll, x); }
-    uint16_t checkOne(int16_t component) { return flowMoleFractions_PutRules(attribute::kGasComposition, component, x + component); }
+    uint16_t checkOne(int16_t component) {
+        return flowMoleFractions_PutRules(attribute::kGasComposition, component, x + component);
+    }
 };
 
 // Upper composition limits of the detail calculation, percent.
