@@ -253,4 +253,49 @@ TEST(Sgerg88Virial, NegativeRootProductGivesStatus31) {
     EXPECT_EQ(out, kUnwritten);
 }
 
+// The working fractions CBER reads, all 0 but those given.
+struct ThirdVirialFractions {
+    double x1 = 0, x2 = 0, x3 = 0, x5 = 0, x7 = 0;
+    double x11 = 0, x13 = 0, x15 = 0, x22 = 0, x33 = 0, x55 = 0;
+};
+
+double thirdVirial(double t, double h, const ThirdVirialFractions& f) {
+    sg::x1 = f.x1;
+    sg::x2 = f.x2;
+    sg::x3 = f.x3;
+    sg::x5 = f.x5;
+    sg::x7 = f.x7;
+    sg::x11 = f.x11;
+    sg::x13 = f.x13;
+    sg::x15 = f.x15;
+    sg::x22 = f.x22;
+    sg::x33 = f.x33;
+    sg::x55 = f.x55;
+    double c = kUnwritten;
+    EXPECT_EQ(sg::CBER(t, h, &c), 0) << t << " K";
+    return c;
+}
+
+// The hydrocarbon-nitrogen terms of the third virial coefficient carry the
+// factor y12 = 0.92 + (T - 270) x 0.0013, its slope held in single precision
+// (0.0013000000035390258). With the working fractions chosen so that CBER
+// returns one term at a time, C111 (x1 = x11 = 1), C222 (x2 = x22 = 1) and
+// 3 cbrt(C111^2 C222) y12 (x11 = x2 = 1) give y12 itself; the double 0.0013
+// would move it by 3.5e-12 per kelvin from 270 K.
+TEST(Sgerg88Virial, HydrocarbonNitrogenTermsTakeTheSinglePrecisionSlope) {
+    const double h = 900.0;  // kJ/mol, the equivalent hydrocarbon of a natural gas
+    for (const double t : {263.15, 270.0, 300.0, 338.0}) {
+        const double c111 = thirdVirial(t, h, {.x1 = 1, .x11 = 1});
+        const double c222 = thirdVirial(t, h, {.x2 = 1, .x22 = 1});
+        const double term = thirdVirial(t, h, {.x2 = 1, .x11 = 1});
+        const double y12 = term / (3.0 * std::cbrt(c111 * c111 * c222));
+        const double singleSlope = 0.92 + (t - 270.0) * static_cast<double>(0.0013f);
+        const double doubleSlope = 0.92 + (t - 270.0) * 0.0013;
+        EXPECT_NEAR(y12, singleSlope, 2e-15) << t << " K";
+        if (t != 270.0) {
+            EXPECT_GT(std::fabs(y12 - doubleSlope), 1e-11) << t << " K";
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -54,7 +55,7 @@ inline constexpr std::size_t kBusinessRuleCount = 55;
 
 // The rules in table order; they also drive the unit normalisation. One
 // table per thread: its attribute addresses are the calling thread's image.
-extern thread_local const T_BsnRules stBsnRules[kBusinessRuleCount];
+extern thread_local const std::array<T_BsnRules, kBusinessRuleCount> stBsnRules;
 
 // Runs every applicable rule of stBsnRules in table order, recording each
 // violation, and returns 0, 1 (warnings only) or 42 (errors).

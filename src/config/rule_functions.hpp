@@ -13,6 +13,10 @@ namespace OrvoCalcs {
 // with that detail code.
 using RuleFunction = uint16_t (*)(uint16_t objectIndex, int16_t attributeIndex, void* ptrValue);
 
+// The attributeIndex that asks a rule function to check every element; the
+// rules engine always passes it.
+inline constexpr int16_t kWholeAttribute = -1;
+
 // Measuring ranges, base values, primary element and selections.
 uint16_t flowMaxMinDpMedia_PutRules(uint16_t objectIndex, int16_t attributeIndex, void* ptrValue);
 uint16_t flowMaxMinSpMedia_PutRules(uint16_t objectIndex, int16_t attributeIndex, void* ptrValue);

@@ -24,8 +24,6 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-constexpr int16_t kWholeAttribute = -1;
-
 // Composition limits, percent, single precision.
 struct T_MOLEFRACTIONLMT {
     float min;

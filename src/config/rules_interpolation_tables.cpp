@@ -27,8 +27,6 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-constexpr int16_t kWholeAttribute = -1;
-
 // Detail codes of the abscissa tables.
 constexpr uint16_t kAbscissaOutOfRange = 128;
 constexpr uint16_t kAbscissaNotRising = 129;

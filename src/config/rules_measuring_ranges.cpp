@@ -36,7 +36,6 @@ static_assert(offsetof(Image, static_pressure_range_low_limit_value) ==
 static_assert(offsetof(Image, temperature_range_low_limit_value) ==
               offsetof(Image, temperature_range_high_limit_value) + sizeof(float));
 
-constexpr int16_t kWholeAttribute = -1;
 constexpr int16_t kHighElement = 0;
 constexpr int16_t kLowElement = 1;
 

@@ -150,7 +150,7 @@ float differenceFromBase(uint8_t category, float value) {
     return value;
 }
 
-uint16_t UnitConvertions() { return normaliseAttributes(stBsnRules, kBusinessRuleCount); }
+uint16_t UnitConvertions() { return normaliseAttributes(stBsnRules.data(), stBsnRules.size()); }
 
 uint16_t normaliseAttributes(const T_BsnRules* rules, std::size_t ruleCount) {
     uint16_t result = 0;
