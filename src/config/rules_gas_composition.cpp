@@ -16,6 +16,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_detail_codes.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
@@ -47,11 +48,6 @@ constexpr std::size_t kHydrogen = 7;
 constexpr std::size_t kNOctane = 16;
 constexpr std::size_t kNNonane = 17;
 constexpr std::size_t kNDecane = 18;
-
-// Detail codes: 128 + component for a fraction outside its limits.
-constexpr uint16_t kFractionOutOfRangeBase = 128;
-constexpr uint16_t kHeavyComponentsOutOfRange = 149;
-constexpr uint16_t kTotalOutOfRange = 150;
 
 constexpr double kHeavyComponentsHigh = static_cast<double>(0.05f);
 constexpr double kTotalLow = static_cast<double>(99.99f);

@@ -14,6 +14,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_detail_codes.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
@@ -21,9 +22,6 @@ namespace OrvoCalcs {
 
 using namespace rulechecks;
 namespace {
-
-constexpr uint16_t kStandardDensityOutsideSgergRange = 128;
-constexpr uint16_t kStandardDensityNotPositive = 129;
 
 // The low limit is the single-precision 0.71 widened; the high limit is a
 // double constant.

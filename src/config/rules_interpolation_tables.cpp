@@ -19,6 +19,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_detail_codes.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
@@ -26,12 +27,6 @@ namespace OrvoCalcs {
 
 using namespace rulechecks;
 namespace {
-
-// Detail codes of the abscissa tables.
-constexpr uint16_t kAbscissaOutOfRange = 128;
-constexpr uint16_t kAbscissaNotRising = 129;
-// The liquid table names a number of points outside 1 to 6.
-constexpr uint16_t kLiquidTablePointCountInvalid = 130;
 
 // Liquid viscosity constants: how many of them a liquid_viscosity_selection
 // uses, and the detail code of one that is not positive. Other selections
@@ -43,8 +38,8 @@ struct ViscosityConstantsUse {
 };
 
 constexpr ViscosityConstantsUse kViscosityConstantsUses[] = {
-    {kViscosityFiveConstants, kLiquidViscosityConstants, 128},
-    {kViscosityThreeConstants, 3, 129},
+    {kViscosityFiveConstants, kLiquidViscosityConstants, kFiveViscosityConstantsNotPositive},
+    {kViscosityThreeConstants, 3, kThreeViscosityConstantsNotPositive},
 };
 
 constexpr double kComprFactorLow = 0.0;

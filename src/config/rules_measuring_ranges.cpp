@@ -18,6 +18,7 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/rule_checks.hpp"
+#include "config/rule_detail_codes.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
@@ -136,11 +137,15 @@ bool checksLow(int16_t attributeIndex) {
 
 // --- Pressure difference (kPa) ---------------------------------------------
 
-constexpr SensorCodes kPressureDifferenceSensorCodes = {128, 129, 130, 131};
+constexpr SensorCodes kPressureDifferenceSensorCodes = {
+    kDpRangeHighAboveSensor, kDpRangeLowBelowSensor, kDpRangeLowNotBelowHigh,
+    kDpRangeSpanBelowMinimum};
 
 // --- Static pressure (MPa) -------------------------------------------------
 
-constexpr SensorCodes kStaticPressureSensorCodes = {137, 138, 139, 140};
+constexpr SensorCodes kStaticPressureSensorCodes = {
+    kSpRangeHighAboveSensor, kSpRangeLowBelowSensor, kSpRangeLowNotBelowHigh,
+    kSpRangeSpanBelowMinimum};
 
 constexpr double kSaturatedSteamPressureHigh = 22.0;
 constexpr double kDetailGasPressureHigh = 65.0;
@@ -151,34 +156,38 @@ constexpr double kSaturatedSteamPressureLow = static_cast<double>(0.1f);
 MediumTest checkStaticPressureHigh(double high) {
     switch (image().medium_selection) {
         case kMediumSaturatedSteam:
-            return atMost(high, kSaturatedSteamPressureHigh, 132);
+            return atMost(high, kSaturatedSteamPressureHigh, kSpRangeHighAboveSaturatedSteamLimit);
         case kMediumGas:
-            if (image().gas_density_selection == kGasDensityDetail && !(high <= kDetailGasPressureHigh)) {
-                return {128, kDetailGasPressureHigh};
+            if (image().gas_density_selection == kGasDensityDetail &&
+                !(high <= kDetailGasPressureHigh)) {
+                return {kSpRangeHighAboveDetailGasLimit, kDetailGasPressureHigh};
             }
-            if (image().gas_density_selection == kGasDensitySgerg88 && !(high <= kSgergGasPressureHigh)) {
-                return {129, kSgergGasPressureHigh};
+            if (image().gas_density_selection == kGasDensitySgerg88 &&
+                !(high <= kSgergGasPressureHigh)) {
+                return {kSpRangeHighAboveSgergGasLimit, kSgergGasPressureHigh};
             }
-            return atLeast(high, 0.0, 130);
+            return atLeast(high, 0.0, kSpRangeHighNegativeForGas);
         default:
-            return atLeast(high, 0.0, 133);
+            return atLeast(high, 0.0, kSpRangeHighNegative);
     }
 }
 
 MediumTest checkStaticPressureLow(double low) {
     switch (image().medium_selection) {
         case kMediumWater:
-            return atLeast(low, kWaterPressureLow, 134);
+            return atLeast(low, kWaterPressureLow, kSpRangeLowBelowWaterLimit);
         case kMediumSaturatedSteam:
-            return atLeast(low, kSaturatedSteamPressureLow, 135);
+            return atLeast(low, kSaturatedSteamPressureLow, kSpRangeLowBelowSaturatedSteamLimit);
         default:
-            return atLeast(low, 0.0, 136);
+            return atLeast(low, 0.0, kSpRangeLowNegative);
     }
 }
 
 // --- Temperature (degC) ----------------------------------------------------
 
-constexpr SensorCodes kTemperatureSensorCodes = {135, 136, 137, 138};
+constexpr SensorCodes kTemperatureSensorCodes = {
+    kTempRangeHighAboveSensor, kTempRangeLowBelowSensor, kTempRangeLowNotBelowHigh,
+    kTempRangeSpanBelowMinimum};
 
 constexpr double kWaterTemperatureHigh = 374.0;  // exclusive
 // The input ranges of the 21-component detail calculation (225 K to 350 K)
@@ -194,13 +203,13 @@ constexpr double kSuperheatedSteamTemperatureLow = 10.0;
 MediumTest checkTemperatureHigh(double high) {
     switch (image().medium_selection) {
         case kMediumWater:
-            return below(high, kWaterTemperatureHigh, 130);
+            return below(high, kWaterTemperatureHigh, kTempRangeHighNotBelowWaterLimit);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail) {
-                return atMost(high, kDetailGasTemperatureHigh, 128);
+                return atMost(high, kDetailGasTemperatureHigh, kTempRangeHighAboveDetailGasLimit);
             }
             if (image().gas_density_selection == kGasDensitySgerg88) {
-                return atMost(high, kSgergGasTemperatureHigh, 129);
+                return atMost(high, kSgergGasTemperatureHigh, kTempRangeHighAboveSgergGasLimit);
             }
             return kMediumPasses;
         default:
@@ -211,15 +220,16 @@ MediumTest checkTemperatureHigh(double high) {
 MediumTest checkTemperatureLow(double low) {
     switch (image().medium_selection) {
         case kMediumWater:
-            return atLeast(low, kWaterTemperatureLow, 133);
+            return atLeast(low, kWaterTemperatureLow, kTempRangeLowBelowWaterLimit);
         case kMediumSuperheatedSteam:
-            return atLeast(low, kSuperheatedSteamTemperatureLow, 134);
+            return atLeast(low, kSuperheatedSteamTemperatureLow,
+                           kTempRangeLowBelowSuperheatedSteamLimit);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail) {
-                return atLeast(low, kDetailGasTemperatureLow, 131);
+                return atLeast(low, kDetailGasTemperatureLow, kTempRangeLowBelowDetailGasLimit);
             }
             if (image().gas_density_selection == kGasDensitySgerg88) {
-                return atLeast(low, kSgergGasTemperatureLow, 132);
+                return atLeast(low, kSgergGasTemperatureLow, kTempRangeLowBelowSgergGasLimit);
             }
             return kMediumPasses;
         default:
