@@ -30,16 +30,6 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-// value within [low, high]; a failure notes the limit it broke (the high one
-// for a value above it, the low one otherwise, NaN included).
-uint16_t withinOrError(ComparedValue value, const float& low, const float& high, uint8_t variant = 0) {
-    if (isWithin(value.value, low, high)) {
-        return kRulePassed;
-    }
-    noteRuleFailure(value, imageValue(value.value > high ? &high : &low), kNoElement, variant);
-    return kRuleErrorNoDetail;
-}
-
 uint16_t notNegativeOrError(ComparedValue value, uint8_t variant = 0,
                             FindingScale scale = FindingScale::Quantity) {
     if (isNotNegative(value.value)) {
@@ -48,8 +38,6 @@ uint16_t notNegativeOrError(ComparedValue value, uint8_t variant = 0,
     noteRuleFailure(value, computedValue(0.0), kNoElement, variant, scale);
     return kRuleErrorNoDetail;
 }
-
-const float* floatAt(const void* ptrValue) { return static_cast<const float*>(ptrValue); }
 
 bool isWaterOrSteam(uint8_t medium) {
     return medium == kMediumWater || medium == kMediumSuperheatedSteam || medium == kMediumSaturatedSteam;
@@ -73,19 +61,19 @@ bool measuresAtFullFlowOnly(uint8_t element) {
 }  // namespace
 
 uint16_t flowDiffPresBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return withinOrError(imageValue(floatAt(ptrValue)), image().p_dp_range_low_limit_value,
+    return withinOrError(imageValue(fieldAt(ptrValue)), image().p_dp_range_low_limit_value,
                          image().p_dp_range_high_limit_value);
 }
 
 uint16_t flowStaticPresBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return withinOrError(imageValue(floatAt(ptrValue)), image().static_pressure_range_low_limit_value,
+    return withinOrError(imageValue(fieldAt(ptrValue)), image().static_pressure_range_low_limit_value,
                          image().static_pressure_range_high_limit_value);
 }
 
 // For saturated steam the host's base temperature is replaced by the
 // saturation temperature at the base static pressure.
 uint16_t flowTempBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
-    ComparedValue temperature = imageValue(floatAt(ptrValue));
+    ComparedValue temperature = imageValue(fieldAt(ptrValue));
     uint8_t variant = kResultVariantGeneral;
     if (image().medium_selection == kMediumSaturatedSteam) {
         const float saturation = CalcSatSteamBndryTmp(image().static_pressure_base_condition_value);
@@ -100,7 +88,7 @@ uint16_t flowTempBaseVal_PutRules(uint16_t, int16_t, void* ptrValue) {
 // In flow the mass flow range is preset to (100 % mass flow, 0), so this in
 // effect rejects a negative 100 % mass flow.
 uint16_t flowStandard_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return withinOrError(imageValue(floatAt(ptrValue)), image().mass_flow_range_low_limit_value,
+    return withinOrError(imageValue(fieldAt(ptrValue)), image().mass_flow_range_low_limit_value,
                          image().mass_flow_range_high_limit_value);
 }
 
@@ -121,13 +109,13 @@ uint16_t flowPercentMaxFlowBase_PutRules(uint16_t, int16_t, void* ptrValue) {
 }
 
 uint16_t flowIsentropicExpoBase_PutRules(uint16_t, int16_t, void* ptrValue) {
-    return notNegativeOrError(imageValue(floatAt(ptrValue)), kResultVariantGeneral, FindingScale::Plain);
+    return notNegativeOrError(imageValue(fieldAt(ptrValue)), kResultVariantGeneral, FindingScale::Plain);
 }
 
 // Water and steam take their base density from the base temperature and
 // static pressure; a gas or a liquid keeps the host's.
 uint16_t flowDensityFluidBase_PutRules(uint16_t, int16_t, void* ptrValue) {
-    ComparedValue density = imageValue(floatAt(ptrValue));
+    ComparedValue density = imageValue(fieldAt(ptrValue));
     uint8_t variant = kResultVariantGeneral;
     if (isWaterOrSteam(image().medium_selection)) {
         const float computed = CalculateDensity(image().temperature_base_condition_value,

@@ -38,18 +38,8 @@ constexpr TopTankRequirement kTopTankRequirements[] = {
     {kLevelClosedTankGasAlt, kMediumGas},
 };
 
-// The value at ptrValue within [low, high]; a failure notes the limit it broke.
-uint16_t withinOrError(const void* ptrValue, const float& low, const float& high) {
-    const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
-    if (isWithin(value.value, low, high)) {
-        return kRulePassed;
-    }
-    noteRuleFailure(value, imageValue(value.value > high ? &high : &low));
-    return kRuleErrorNoDetail;
-}
-
 uint16_t withinTemperatureRange(const void* ptrValue) {
-    return withinOrError(ptrValue, image().temperature_range_low_limit_value,
+    return withinOrError(imageValue(fieldAt(ptrValue)), image().temperature_range_low_limit_value,
                          image().temperature_range_high_limit_value);
 }
 
@@ -86,7 +76,8 @@ uint16_t flowStaticPresBaseValTop_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isTopTankGas() || !isClosedTankBelowGas()) {
         return kRulePassed;
     }
-    return withinOrError(ptrValue, image().static_pressure_range_low_limit_value,
+    return withinOrError(imageValue(fieldAt(ptrValue)),
+                         image().static_pressure_range_low_limit_value,
                          image().static_pressure_range_high_limit_value);
 }
 
@@ -103,10 +94,10 @@ uint16_t flowDensityFluidBaseTop_PutRules(uint16_t, int16_t, void* ptrValue) {
     }
     // A density of 0 is accepted; a negative one, or one that is not a
     // number, is not.
-    if (static_cast<double>(valueAt(ptrValue)) >= 0.0) {
+    if (isNotNegative(valueAt(ptrValue))) {
         return kRulePassed;
     }
-    noteRuleFailure(imageValue(static_cast<const float*>(ptrValue)), computedValue(0.0));
+    noteRuleFailure(imageValue(fieldAt(ptrValue)), computedValue(0.0));
     return kRuleErrorNoDetail;
 }
 

@@ -132,7 +132,7 @@ uint16_t flowMoleFractions_PutRules(uint16_t, int16_t attributeIndex, void* ptrV
     if (flowReplaceStaticFrequentStaticDefault.medium_selection != kMediumGas) {
         return kRulePassed;
     }
-    const float* x = static_cast<const float*>(ptrValue);
+    const float* x = fieldAt(ptrValue);
     switch (flowReplaceStaticFrequentStaticDefault.gas_density_selection) {
         case kGasDensityDetail:
             return checkDetailComposition(attributeIndex, x);

@@ -54,13 +54,13 @@ uint16_t flowGasDensityStd_PutRules(uint16_t, int16_t, void* ptrValue) {
         return kRulePassed;
     }
     const float density = valueAt(ptrValue);
-    const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
+    const ComparedValue value = imageValue(fieldAt(ptrValue));
     if (image().gas_density_selection == kGasDensitySgerg88) {
         return withinOrNote(value, kSgergStandardDensityLow, kSgergStandardDensityHigh, FindingScale::Quantity)
                    ? kRulePassed
                    : kStandardDensityOutsideSgergRange;
     }
-    if (static_cast<double>(density) > 0.0) {
+    if (isPositive(density)) {
         return kRulePassed;
     }
     noteRuleFailure(value, computedValue(0.0));
@@ -71,7 +71,7 @@ uint16_t flowComprFactGasNorm_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isSgergGas()) {
         return kRulePassed;
     }
-    return withinOrNote(imageValue(static_cast<const float*>(ptrValue)), kNormalComprFactorLow,
+    return withinOrNote(imageValue(fieldAt(ptrValue)), kNormalComprFactorLow,
                         kNormalComprFactorHigh, FindingScale::Plain)
                ? kRulePassed
                : kRuleErrorNoDetail;
@@ -81,7 +81,7 @@ uint16_t flowCalorificVal_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isSgergGas()) {
         return kRulePassed;
     }
-    return withinOrNote(imageValue(static_cast<const float*>(ptrValue)), kSgergCalorificValueLow,
+    return withinOrNote(imageValue(fieldAt(ptrValue)), kSgergCalorificValueLow,
                         kSgergCalorificValueHigh, FindingScale::Quantity)
                ? kRulePassed
                : kRuleErrorNoDetail;

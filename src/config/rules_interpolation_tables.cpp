@@ -51,11 +51,6 @@ struct Range {
     const float& high;
 };
 
-bool isWithin(float value, Range range) {
-    const double v = value;
-    return static_cast<double>(range.low) <= v && v <= static_cast<double>(range.high);
-}
-
 Range temperatureRange() {
     return {image().temperature_range_low_limit_value, image().temperature_range_high_limit_value};
 }
@@ -78,10 +73,10 @@ std::size_t elementsToCheck(int16_t attributeIndex, std::size_t tablePoints) {
 
 uint16_t checkAbscissae(int16_t attributeIndex, const void* ptrValue, std::size_t tablePoints,
                         Range range) {
-    const float* values = static_cast<const float*>(ptrValue);
+    const float* values = fieldAt(ptrValue);
     const std::size_t count = elementsToCheck(attributeIndex, tablePoints);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!isWithin(values[i], range)) {
+        if (!isWithin(values[i], range.low, range.high)) {
             const float* broken = static_cast<double>(values[i]) > static_cast<double>(range.high) ? &range.high
                                                                                                  : &range.low;
             noteRuleFailure(imageValue(&values[i]), imageValue(broken), elementIndex(attributeIndex, i));
@@ -100,7 +95,7 @@ uint16_t checkAbscissae(int16_t attributeIndex, const void* ptrValue, std::size_
 }
 
 uint16_t checkPositiveValues(int16_t attributeIndex, const void* ptrValue, std::size_t tablePoints) {
-    const float* values = static_cast<const float*>(ptrValue);
+    const float* values = fieldAt(ptrValue);
     const std::size_t count = elementsToCheck(attributeIndex, tablePoints);
     for (std::size_t i = 0; i < count; ++i) {
         if (!isPositive(values[i])) {
@@ -210,7 +205,7 @@ uint16_t flowViscosityConsts_PutRules(uint16_t, int16_t attributeIndex, void* pt
     if (im.medium_selection != kMediumLiquid || im.viscosity_enable != 1) {
         return kRulePassed;
     }
-    const float* constants = static_cast<const float*>(ptrValue);
+    const float* constants = fieldAt(ptrValue);
     for (const ViscosityConstantsUse& use : kViscosityConstantsUses) {
         if (use.selection != im.liquid_viscosity_selection) {
             continue;
@@ -271,11 +266,11 @@ uint16_t flowComprFactGasTable_PutRules(uint16_t, int16_t attributeIndex, void* 
         return kRulePassed;
     }
     const ComprTableShape shape = comprTableShape();
-    const float* factors = static_cast<const float*>(ptrValue);
+    const float* factors = fieldAt(ptrValue);
     const std::size_t count = elementsToCheck(attributeIndex, shape.pressures * shape.temperatures);
     for (std::size_t i = 0; i < count; ++i) {
         const double factor = factors[i];
-        if (!(kComprFactorLow <= factor && factor <= kComprFactorHigh)) {
+        if (!isWithin(factor, kComprFactorLow, kComprFactorHigh)) {
             noteRuleFailure(imageValue(&factors[i]),
                             computedValue(factor > kComprFactorHigh ? kComprFactorHigh : kComprFactorLow),
                             elementIndex(attributeIndex, i), 0, FindingScale::Plain);

@@ -56,7 +56,7 @@ struct Pair {
 };
 
 Pair pairAt(const void* ptrValue) {
-    const float* values = static_cast<const float*>(ptrValue);
+    const float* values = fieldAt(ptrValue);
     return {values, values[0], values[1]};
 }
 
@@ -75,24 +75,24 @@ struct SensorCodes {
 };
 
 uint16_t checkAgainstSensor(Pair range, SensorLimits sensor, SensorCodes codes) {
-    if (!(range.high <= sensor.high * kSensorTolerance)) {
+    if (!isAtMost(range.high, sensor.high * kSensorTolerance)) {
         noteRuleFailure(imageValue(&range.fields[kHighElement]), computedValue(sensor.high * kSensorTolerance),
                         kHighElement);
         return codes.highAboveSensor;
     }
-    if (!(range.low >= sensor.low * kSensorTolerance)) {
+    if (!isAtLeast(range.low, sensor.low * kSensorTolerance)) {
         noteRuleFailure(imageValue(&range.fields[kLowElement]), computedValue(sensor.low * kSensorTolerance),
                         kLowElement);
         return codes.lowBelowSensor;
     }
-    if (!(range.low < range.high)) {
+    if (!isBelow(range.low, range.high)) {
         noteRuleFailure(imageValue(&range.fields[kLowElement]), imageValue(&range.fields[kHighElement]),
                         kLowElement);
         return codes.lowNotBelowHigh;
     }
     // The span is stored in single precision before it is taken absolute.
     const float span = static_cast<float>(range.high - range.low);
-    if (!(std::fabs(static_cast<double>(span)) >= sensor.minSpan * kSensorTolerance)) {
+    if (!isAtLeast(std::fabs(static_cast<double>(span)), sensor.minSpan * kSensorTolerance)) {
         noteRuleFailure(computedValue(std::fabs(static_cast<double>(span))),
                         computedValue(sensor.minSpan * kSensorTolerance), kNoElement, 0, FindingScale::Difference);
         return codes.spanBelowMinimum;
@@ -110,13 +110,13 @@ struct MediumTest {
 constexpr MediumTest kMediumPasses = {kRulePassed, 0.0};
 
 MediumTest atMost(double value, double limit, uint16_t code) {
-    return value <= limit ? kMediumPasses : MediumTest{code, limit};
+    return isAtMost(value, limit) ? kMediumPasses : MediumTest{code, limit};
 }
 MediumTest below(double value, double limit, uint16_t code) {
-    return value < limit ? kMediumPasses : MediumTest{code, limit};
+    return isBelow(value, limit) ? kMediumPasses : MediumTest{code, limit};
 }
 MediumTest atLeast(double value, double limit, uint16_t code) {
-    return value >= limit ? kMediumPasses : MediumTest{code, limit};
+    return isAtLeast(value, limit) ? kMediumPasses : MediumTest{code, limit};
 }
 
 // The medium's test of one limit of the range, noted when it fails.
@@ -159,11 +159,11 @@ MediumTest checkStaticPressureHigh(double high) {
             return atMost(high, kSaturatedSteamPressureHigh, kSpRangeHighAboveSaturatedSteamLimit);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail &&
-                !(high <= kDetailGasPressureHigh)) {
+                !isAtMost(high, kDetailGasPressureHigh)) {
                 return {kSpRangeHighAboveDetailGasLimit, kDetailGasPressureHigh};
             }
             if (image().gas_density_selection == kGasDensitySgerg88 &&
-                !(high <= kSgergGasPressureHigh)) {
+                !isAtMost(high, kSgergGasPressureHigh)) {
                 return {kSpRangeHighAboveSgergGasLimit, kSgergGasPressureHigh};
             }
             return atLeast(high, 0.0, kSpRangeHighNegativeForGas);

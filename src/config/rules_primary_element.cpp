@@ -40,7 +40,7 @@ constexpr Limit kNoTest = {false, 0.0, 0.0};
 constexpr Limit within(double low, double high) { return {true, low, high}; }
 constexpr Limit atLeast(double low) { return {true, low, kUnbounded}; }
 
-bool passes(Limit limit, double v) { return !limit.tested || (limit.low <= v && v <= limit.high); }
+bool passes(Limit limit, double v) { return !limit.tested || isWithin(v, limit.low, limit.high); }
 
 // The bound of limit that v breaks: the high one for a value above it, the
 // low one otherwise (NaN included).
@@ -140,6 +140,10 @@ constexpr double kOrificeSmallRatioHigh = 0.44;  // exclusive
 constexpr Limit kOrificeSmallRatioReynolds = within(7e4, 1e7);
 constexpr Limit kOrificeReynolds = within(2e4, 1e7);
 
+bool isSmallOrificeRatio(double beta) {
+    return isAtLeast(beta, kOrificeSmallRatioLow) && isBelow(beta, kOrificeSmallRatioHigh);
+}
+
 // Nozzles: a fixed minimum, or one that grows with beta squared (and D).
 constexpr double kNozzleReynoldsLow = 5000.0;
 constexpr double kNozzleRatioLow = 0.1;
@@ -155,12 +159,12 @@ double brokenReynoldsLimit(const ElementLimits& limits, double re, double diamet
         case ReynoldsTest::Limit:
             return brokenBound(limits.reynolds, re);
         case ReynoldsTest::OrificeByRatio: {
-            const bool smallRatio = kOrificeSmallRatioLow <= beta && beta < kOrificeSmallRatioHigh;
+            const bool smallRatio = isSmallOrificeRatio(beta);
             return brokenBound(smallRatio ? kOrificeSmallRatioReynolds : kOrificeReynolds, re);
         }
         case ReynoldsTest::NozzleByRatio:
-            if (kNozzleRatioLow <= beta && beta <= kNozzleRatioSplit) return kNozzleReynoldsLow;
-            if (beta > kNozzleRatioSplit) return kNozzleLargeRatioFactor * betaSquared;
+            if (isWithin(beta, kNozzleRatioLow, kNozzleRatioSplit)) return kNozzleReynoldsLow;
+            if (isAbove(beta, kNozzleRatioSplit)) return kNozzleLargeRatioFactor * betaSquared;
             return std::numeric_limits<double>::quiet_NaN();
         case ReynoldsTest::NozzleByDiameter: {
             // Both minima must hold: the larger one is what re must reach.
@@ -179,14 +183,17 @@ bool reynoldsPasses(const ElementLimits& limits, double re, double diameter, dou
         case ReynoldsTest::Limit:
             return passes(limits.reynolds, re);
         case ReynoldsTest::OrificeByRatio: {
-            const bool smallRatio = kOrificeSmallRatioLow <= beta && beta < kOrificeSmallRatioHigh;
+            const bool smallRatio = isSmallOrificeRatio(beta);
             return passes(smallRatio ? kOrificeSmallRatioReynolds : kOrificeReynolds, re);
         }
         case ReynoldsTest::NozzleByRatio:
-            return (re >= kNozzleReynoldsLow && kNozzleRatioLow <= beta && beta <= kNozzleRatioSplit) ||
-                   (re > kNozzleLargeRatioFactor * betaSquared && beta > kNozzleRatioSplit);
+            return (isAtLeast(re, kNozzleReynoldsLow) &&
+                    isWithin(beta, kNozzleRatioLow, kNozzleRatioSplit)) ||
+                   (isAbove(re, kNozzleLargeRatioFactor * betaSquared) &&
+                    isAbove(beta, kNozzleRatioSplit));
         case ReynoldsTest::NozzleByDiameter:
-            return re >= kNozzleReynoldsLow && re >= kNozzleDiameterFactor * betaSquared * diameter;
+            return isAtLeast(re, kNozzleReynoldsLow) &&
+                   isAtLeast(re, kNozzleDiameterFactor * betaSquared * diameter);
         case ReynoldsTest::None:
             return true;
     }
@@ -202,7 +209,7 @@ uint16_t flowTubeBaseDia_PutRules(uint16_t, int16_t, void* ptrValue) {
     const bool diameterPasses = passes(limits.diameter, diameter);
     const bool passed = diameterPasses && passes(limits.diameterTimesRatio, diameter * beta);
     if (!passed) {
-        const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
+        const ComparedValue value = imageValue(fieldAt(ptrValue));
         if (!diameterPasses) {
             noteRuleFailure(value, computedValue(brokenBound(limits.diameter, diameter)));
         } else {
@@ -211,7 +218,7 @@ uint16_t flowTubeBaseDia_PutRules(uint16_t, int16_t, void* ptrValue) {
                             kNoElement, kResultVariantDiameterTimesRatio);
         }
     }
-    return judge(passed, diameter > kDiameterBandLow);
+    return judge(passed, isAbove(diameter, kDiameterBandLow));
 }
 
 uint16_t flowDiaRatio_PutRules(uint16_t, int16_t, void* ptrValue) {
@@ -219,10 +226,10 @@ uint16_t flowDiaRatio_PutRules(uint16_t, int16_t, void* ptrValue) {
     const Limit& ratio = limitsOf(image().primary_element).ratio;
     const bool passed = passes(ratio, beta);
     if (!passed) {
-        noteRuleFailure(imageValue(static_cast<const float*>(ptrValue)), computedValue(brokenBound(ratio, beta)),
+        noteRuleFailure(imageValue(fieldAt(ptrValue)), computedValue(brokenBound(ratio, beta)),
                         kNoElement, 0, FindingScale::Plain);
     }
-    return judge(passed, kRatioBandLow < beta && beta < kRatioBandHigh);
+    return judge(passed, isAbove(beta, kRatioBandLow) && isBelow(beta, kRatioBandHigh));
 }
 
 uint16_t flowReyNrBase_PutRules(uint16_t, int16_t, void* ptrValue) {
@@ -235,7 +242,7 @@ uint16_t flowReyNrBase_PutRules(uint16_t, int16_t, void* ptrValue) {
     const ElementLimits& limits = limitsOf(image().primary_element);
     const bool passed = reynoldsPasses(limits, re, diameter, beta);
     if (!passed) {
-        const ComparedValue value = imageValue(static_cast<const float*>(ptrValue));
+        const ComparedValue value = imageValue(fieldAt(ptrValue));
         const double limit = brokenReynoldsLimit(limits, re, diameter, beta);
         if (!std::isnan(limit)) {
             noteRuleFailure(value, computedValue(limit), kNoElement, 0, FindingScale::Plain);
@@ -243,7 +250,7 @@ uint16_t flowReyNrBase_PutRules(uint16_t, int16_t, void* ptrValue) {
             noteRuleFailure(value, kNoElement, 0, FindingScale::Plain);
         }
     }
-    return judge(passed, re > kReynoldsBandLow);
+    return judge(passed, isAbove(re, kReynoldsBandLow));
 }
 
 }  // namespace OrvoCalcs

@@ -10,10 +10,13 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
 namespace OrvoCalcs {
+
+using namespace rulechecks;
 namespace {
 
 using Image = _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT;
@@ -31,10 +34,10 @@ static_assert(offsetof(Image, volume_range_low_limit_value) ==
 }  // namespace
 
 uint16_t flowMaxMinRanges_PutRules(uint16_t, int16_t, void* ptrValue) {
-    const float* values = static_cast<const float*>(ptrValue);
+    const float* values = fieldAt(ptrValue);
     const double high = values[0];
     const double low = values[1];
-    if (high < low || high > low) {
+    if (isBelow(high, low) || isAbove(high, low)) {
         return kRulePassed;
     }
     noteRuleFailure(imageValue(&values[0]), imageValue(&values[1]), 0);

@@ -22,12 +22,7 @@ uint16_t checkSubstitute(uint8_t selection, const void* ptrValue, const float& l
     if (selection == 0) {
         return kRulePassed;
     }
-    const double v = *static_cast<const float*>(ptrValue);
-    if (static_cast<double>(low) <= v && v <= static_cast<double>(high)) {
-        return kRulePassed;
-    }
-    noteRuleFailure(imageValue(static_cast<const float*>(ptrValue)), imageValue(v > high ? &high : &low));
-    return kRuleErrorNoDetail;
+    return withinOrError(imageValue(fieldAt(ptrValue)), low, high);
 }
 
 }  // namespace
