@@ -178,6 +178,90 @@ TEST(CheckCommand, AnUntranslatableUnitCodeNamesItsField) {
         << protocol.out;
 }
 
+nlohmann::json exampleJson(const std::string& name) {
+    std::ifstream file(example(name));
+    return nlohmann::json::parse(file);
+}
+
+// Each unit field the check translates fails with a status of its own, 128
+// to 139 in the order of the record; the tool names the field of that
+// status, in text and in JSON. The water flow has its viscosity enabled so
+// that its viscosity unit is translated too; the level is a HART record.
+TEST(CheckCommand, EachUntranslatableUnitCodeNamesItsOwnField) {
+    nlohmann::json flow = exampleJson("water_flow.json");
+    flow["fcd_viscosity_enable"] = 1;
+    flow["fcd_viscosity_unit"] = "Pa.s";
+    ASSERT_EQ(checkJson("viscous.json", flow).exitCode, 0);
+    const nlohmann::json level = exampleJson("level.json");
+    struct Case {
+        const nlohmann::json* configuration;
+        const char* field;
+        int status;
+        const char* protocol;
+    };
+    const Case cases[] = {
+        {&flow, "gpd_p_dp_unit", 128, "Fieldbus"},
+        {&flow, "gpd_static_pressure_unit", 129, "Fieldbus"},
+        {&flow, "gpd_temperature_unit", 130, "Fieldbus"},
+        {&flow, "gpd_density_unit", 131, "Fieldbus"},
+        {&flow, "fcd_mass_flow_unit", 132, "Fieldbus"},
+        {&flow, "fcd_volume_flow_unit", 133, "Fieldbus"},
+        {&flow, "fcd_heat_transfer_rate_unit", 134, "Fieldbus"},
+        {&flow, "fcd_viscosity_unit", 135, "Fieldbus"},
+        {&level, "lcd_level_unit", 136, "HART"},
+        {&level, "lcd_volume_unit", 137, "HART"},
+        {&level, "lcd_mass_unit", 138, "HART"},
+        {&flow, "fcd_diameter_unit", 139, "Fieldbus"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json configuration = *c.configuration;
+        configuration[c.field] = 9999;
+        const ToolRun text = checkJson("unit_code.json", configuration);
+        EXPECT_EQ(text.exitCode, 1) << c.field;
+        EXPECT_EQ(text.out.substr(0, text.out.find("derived ranges:")),
+                  "status: " + std::to_string(c.status) + " (failed)\nerror: " + c.field +
+                      ": unit code 9999 is not a " + c.protocol + " unit code\n")
+            << c.field;
+        const ToolRun json = checkJson("unit_code.json", configuration, true);
+        const nlohmann::json report = nlohmann::json::parse(json.out);
+        EXPECT_EQ(report["status"], c.status) << c.field;
+        EXPECT_EQ(report["error"]["field"], c.field);
+        EXPECT_EQ(report["error"]["unit_code"], 9999) << c.field;
+    }
+}
+
+// A gas computes no heat transfer rate: its range is reported as not
+// derivable, with the reason, and never as a number (the record holds 0
+// there), whether or not the heat transfer rate is enabled.
+TEST(CheckCommand, AGasHasNoHeatTransferRateRange) {
+    nlohmann::json gas = exampleJson("gas_flow_ztable.json");
+    for (const int enable : {0, 1}) {
+        gas["fcd_heat_transfer_rate_enable"] = enable;
+        gas["fcd_heat_transfer_rate_unit"] = "kW";
+        const ToolRun text = checkJson("gas_heat.json", gas);
+        ASSERT_EQ(text.exitCode, 0) << text.out << text.err;
+        for (const char* limit : {"fcd_heat_transfer_rate_range_high_limit_value",
+                                  "fcd_heat_transfer_rate_range_low_limit_value"}) {
+            EXPECT_EQ(field(text.out, std::string("  ") + limit),
+                      "not derivable (no heat transfer rate is computed (it is disabled, or the medium is a gas))")
+                << "enable " << enable;
+        }
+        const nlohmann::json report = nlohmann::json::parse(checkJson("gas_heat.json", gas, true).out);
+        for (const char* limit : {"fcd_heat_transfer_rate_range_high_limit_value",
+                                  "fcd_heat_transfer_rate_range_low_limit_value"}) {
+            const nlohmann::json& range = report["derived_ranges"][limit];
+            EXPECT_EQ(range["derived"], false) << limit << ", enable " << enable;
+            EXPECT_TRUE(range["value"].is_null()) << limit << ", enable " << enable;
+        }
+    }
+    // A water flow computes one, and derives its range.
+    const nlohmann::json report =
+        nlohmann::json::parse(checkJson("water_heat.json", exampleJson("water_flow.json"), true).out);
+    const nlohmann::json& range = report["derived_ranges"]["fcd_heat_transfer_rate_range_high_limit_value"];
+    EXPECT_EQ(range["derived"], true);
+    EXPECT_GT(range["value"].get<double>(), 0.0);
+}
+
 TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"gpd_calculation_typ": 2})", "gpd_calculation_typ: not a field of the configuration record"},

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,41 @@ TEST(ZTableCommand, JsonIsConfigurationKeysThatACheckAccepts) {
     configuration.update(table);
     const ToolRun check = orvocalc({"check", writeFile("pasted.json", configuration.dump())});
     EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+}
+
+// Each table size is written with the selection that takes it: 3 x 3 is 1,
+// 4 x 3 is 2, and 9 x 7, which the selections 3 to 7 all take, is the plain
+// table 3 (4 and 5 would have the check test a model's input ranges and gas
+// data instead). Pasted over the gas example, every one passes the check and
+// is the table the record holds.
+TEST(ZTableCommand, EachTableSizeIsWrittenWithItsSelection) {
+    struct Case {
+        const char* pressures;
+        const char* temperatures;
+        int selection;
+        std::size_t points;
+    };
+    const Case cases[] = {
+        {"10,30,60", "-10,10,40", 1, 9},
+        {"10,30,60,70", "-10,10,40", 2, 12},
+        {"2,5,10,20,30,40,50,60,70", "-10,0,10,20,30,40,60", 3, 63},
+    };
+    std::ifstream exampleFile(example("gas_flow_ztable.json"));
+    const nlohmann::json gas = nlohmann::json::parse(exampleFile);
+    for (const Case& c : cases) {
+        const ToolRun run = orvocalc(ztable(c.pressures, c.temperatures, {"--format", "json"}));
+        ASSERT_EQ(run.exitCode, 0) << c.pressures << '\n' << run.err;
+        const nlohmann::json table = nlohmann::json::parse(run.out);
+        EXPECT_EQ(table["gpd_gas_density_selection"], c.selection) << c.pressures;
+        const nlohmann::json& factors = table["gpd_spline_gas_compr_factor_table_values"];
+        for (std::size_t i = 0; i < factors.size(); ++i) {
+            EXPECT_EQ(factors[i].get<double>() > 0.5, i < c.points) << c.pressures << ", factor " << i;
+        }
+        nlohmann::json configuration = gas;
+        configuration.update(table);
+        const ToolRun check = orvocalc({"check", "--json", writeFile("sized.json", configuration.dump())});
+        EXPECT_EQ(check.exitCode, 0) << c.pressures << '\n' << check.out << check.err;
+    }
 }
 
 TEST(ZTableCommand, ATableOfAnotherSizeIsRejected) {

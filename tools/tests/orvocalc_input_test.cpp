@@ -184,6 +184,46 @@ TEST(Numbers, EveryOptionRefusesSignErrorsAndHexWithOneMessage) {
     }
 }
 
+// A leading + is a sign like -: every option that takes a number takes it,
+// once, and the value is the one without it.
+TEST(Numbers, ALeadingPlusIsTakenAsASignOnce) {
+    const std::string z = zOf(sgerg("60", "bar", "10", "degC", {"--co2", "0.01", "--reference-condition", "0"}));
+    ASSERT_NE(z, "<no Z>");
+    EXPECT_EQ(zOf(sgerg("+60", "bar", "+10", "degC", {"--co2", "+0.01", "--reference-condition", "+0"})), z);
+    const std::vector<std::string> signedGas{"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10",
+                                             "degC", "--standard-density", "+0.8", "kg/m3", "--calorific-value",
+                                             "+40", "--co2", "0.01"};
+    EXPECT_EQ(zOf(signedGas), z);
+    EXPECT_EQ(orvocalc({"convert", "+1.5", "bar", "kPa"}).out, "150 kPa\n");
+    EXPECT_EQ(orvocalc({"convert", "+1.5e+1", "bar", "kPa"}).out, "1500 kPa\n");
+    const std::vector<std::string> table{"ztable", "sgerg88", "--pressures", "10,30,60", "bar", "--temperatures",
+                                         "-10,10,40", "degC", "--standard-density", "0.8", "kg/m3",
+                                         "--calorific-value", "40"};
+    std::vector<std::string> signedTable = table;
+    signedTable[3] = "+10,+30,+60";
+    signedTable[6] = "-10,+10,+40";
+    const ToolRun plain = orvocalc(table);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(orvocalc(signedTable).out, plain.out);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"convert", "++1.5", "bar", "kPa"}, "VALUE: '++1.5' has two signs"},
+        {{"convert", "+", "bar", "kPa"}, "VALUE: '+' is not a number"},
+        {{"convert", "1.5+", "bar", "kPa"}, "VALUE: '1.5+' is not a number"},
+        {sgerg("++60", "bar", "10", "degC"), "--pressure: '++60' has two signs"},
+        {sgerg("60", "bar", "10", "degC", {"--reference-condition", "++0"}),
+         "--reference-condition: '++0' has two signs"},
+        {sgerg("60", "bar", "10", "degC", {"--reference-condition", "+"}),
+         "--reference-condition: '+' is not a number"},
+    };
+    for (const auto& [args, message] : refused) {
+        const ToolRun run = orvocalc(args);
+        EXPECT_EQ(run.exitCode, 2) << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << message;
+    }
+}
+
 TEST(Numbers, NegativeZeroIsZeroInAndOut) {
     const ToolRun run = orvocalc({"gas", "aga8-detail", "--pressure", "-0", "MPa", "--temperature", "283.15", "K",
                                   "--composition", "methane=1"});
