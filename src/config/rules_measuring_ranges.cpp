@@ -4,10 +4,12 @@
 //
 // Each attribute is a pair: the high limit, followed in the image by the low
 // limit. The sensor stage tests the pair against the sensor's limits and
-// minimum span, each widened by 2 %. The medium stages then test the high
+// minimum span, each multiplied by 1.02: that widens a positive high limit
+// and a negative low limit, and narrows a positive low limit or a negative
+// high limit (a limit of 0 gets no allowance). The medium stages then test the high
 // limit (attributeIndex 0 or -1) and the low limit (attributeIndex 1 or -1).
 //
-// Comparisons are made in double precision on the widened single-precision
+// Comparisons are made in double precision on the scaled single-precision
 // values. Every test is written as the condition that passes, so that a value
 // (or a sensor limit) that is not a number fails it.
 
@@ -40,8 +42,9 @@ static_assert(offsetof(Image, temperature_range_low_limit_value) ==
 constexpr int16_t kHighElement = 0;
 constexpr int16_t kLowElement = 1;
 
-// The sensor limits and the minimum span are widened by the single-precision
-// factor 1.02.
+// The sensor limits and the minimum span are multiplied by the
+// single-precision factor 1.02 (see the top of this file for which way that
+// moves each).
 constexpr double kSensorTolerance = static_cast<double>(1.02f);
 
 // The device holds 0 degC as the single-precision 273.15; the gas temperature
