@@ -60,10 +60,12 @@ namespace OrvoCalcs {
 // below its critical region can have three densities: a gas-like one, a
 // liquid-like one, and between them one where dP/drho < 0, which is never
 // returned. The gas-like root lies below the first density at which the
-// pressure falls with density, the liquid-like root above the last one
-// (between them the equation may wave further; those densities are never
-// returned either). By default (DensityRoot::Stable) the result is the root
-// of lowest Gibbs energy; a caller can ask for the gas-like or the
+// pressure falls with density, the liquid-like root above the last one.
+// Between them the equation may wave further, far below the critical region
+// with a Gibbs energy far below both: a rising stretch of such a wave is no
+// state of the fluid and counts only near the critical region, where
+// neither branch has a root. By default (DensityRoot::Stable) the result is
+// the root of lowest Gibbs energy; a caller can ask for the gas-like or the
 // liquid-like root instead. Where the state has a single root, every choice
 // gives it. The result says how many roots the state has and which one it
 // carries. The search covers densities up to 5 times the mixture's reducing
@@ -112,7 +114,8 @@ enum class DensityRoot : uint8_t {
 
 struct GasProperties {
     int32_t status;
-    uint8_t densityRootCount;  // roots with dP/drho > 0 at this pressure: 1 or 2
+    uint8_t densityRootCount;  // roots at this pressure (see above): 1, or 2 below
+                               // the critical region
     uint8_t densityRootIndex;  // 0 the lower-density root (or the only one), 1 the higher
     double pressureMPa;
     double compressibilityFactor;

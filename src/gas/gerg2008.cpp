@@ -1,6 +1,7 @@
 #include "gas/gerg2008.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "gas/gas_property_inputs.hpp"
 #include "gas/gerg2008_density.hpp"
@@ -11,8 +12,11 @@ namespace OrvoCalcs::gerg2008 {
 namespace {
 
 // A root is accepted when the pressure it gives matches the one asked for
-// to within this, relative.
+// to within this, relative, or to within what the last few bits of the
+// density can resolve (a liquid-like root at low pressure: there the
+// pressure changes 1e7 times faster than the density, relatively).
 constexpr double kPressureTolerance = 1e-9;
+constexpr double kDensityBits = 8.0 * std::numeric_limits<double>::epsilon();
 
 struct Range {
     double minTemperatureK;
@@ -50,12 +54,15 @@ Root solve(const Gerg2008Input& input, const Mixture& mixture, const Temperature
     const double scale = mixture.reducingDensity * kGasConstant * T;  // kPa per reduced pressure
     const DensityRoots found = densityRoots(mixture, terms, pressureKPa / scale);
 
-    double delta[2];
-    double z[2];
+    double delta[kMaxDensityRoots];
+    double z[kMaxDensityRoots];
     for (int k = 0; k < found.count; ++k) {
         const PressureTerms p = pressureTerms(mixture, terms, found.delta[k]);
         const double pressure = found.delta[k] * (1.0 + p.d1) * scale;
-        if (!(std::fabs(pressure - pressureKPa) <= kPressureTolerance * pressureKPa)) continue;
+        const double resolution = kDensityBits * found.delta[k] * (1.0 + p.d1 + p.d2) * scale;
+        if (!(std::fabs(pressure - pressureKPa) <= kPressureTolerance * pressureKPa + resolution)) {
+            continue;
+        }
         delta[root.count] = found.delta[k];
         z[root.count++] = 1.0 + p.d1;
     }
@@ -63,17 +70,19 @@ Root solve(const Gerg2008Input& input, const Mixture& mixture, const Temperature
         root.status = kGasPropertiesNoDensity;
         return root;
     }
-    if (root.count == 2) {
-        if (input.root == DensityRoot::LiquidLike) {
-            root.index = 1;
-        } else if (input.root == DensityRoot::Stable) {
-            // G/(RT) = alpha0 + alphaR + Z, and alpha0 differs between the
-            // two densities only by the logarithm of their ratio.
-            const double g0 =
-                std::log(delta[0]) + residualTerms(mixture, terms, delta[0]).alpha + z[0];
-            const double g1 =
-                std::log(delta[1]) + residualTerms(mixture, terms, delta[1]).alpha + z[1];
-            root.index = g1 < g0 ? 1 : 0;
+    if (input.root == DensityRoot::LiquidLike) {
+        root.index = static_cast<uint8_t>(root.count - 1);
+    } else if (input.root == DensityRoot::Stable && root.count > 1) {
+        // G/(RT) = alpha0 + alphaR + Z, and alpha0 differs between the
+        // densities only by the logarithm of their ratio.
+        double lowest = 0.0;
+        for (int k = 0; k < root.count; ++k) {
+            const double g =
+                std::log(delta[k]) + residualTerms(mixture, terms, delta[k]).alpha + z[k];
+            if (k == 0 || g < lowest) {
+                lowest = g;
+                root.index = static_cast<uint8_t>(k);
+            }
         }
     }
     root.delta = delta[root.index];

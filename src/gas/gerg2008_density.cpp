@@ -12,9 +12,11 @@ constexpr double kScanStep = 0.05;
 constexpr int kScanPoints = static_cast<int>(kMaxReducedDensity / kScanStep + 0.5);
 
 // A root is converged when a step changes it by no more than this relative
-// amount: Newton's steps shrink quadratically, so what error remains after
-// such a step is far below it.
-constexpr double kStepTolerance = 1e-13;
+// amount, a few units in the last place: on a liquid-like branch at low
+// pressure the pressure changes 1e5 times faster than the density, and it is
+// still to come out right to 1e-10. Newton's steps shrink quadratically, so
+// this costs at most one step more than a looser bound.
+constexpr double kStepTolerance = 1e-15;
 constexpr int kMaxIterations = 100;
 
 class Search {
@@ -63,74 +65,74 @@ private:
     double target_;
 };
 
-void addRoot(DensityRoots& roots, double delta) { roots.delta[roots.count++] = delta; }
+void addRoot(DensityRoots& roots, double delta) {
+    // Never more than a few; should the equation wave more often, the
+    // highest one stays the last.
+    if (roots.count == kMaxDensityRoots) --roots.count;
+    roots.delta[roots.count++] = delta;
+}
 
-// The roots of a state that may have a loop: the pressure on a grid of
-// densities, the gas-like branch below the first point where the pressure
-// falls, the liquid-like branch above the last one.
+// The root in [lo, hi] where the pressure rises through the target, as far
+// as the samples at the two ends show one: the pressure below the target at
+// lo and not below it at hi, or a maximum between two samples below it that
+// reaches it, or a minimum between two samples above it that dips below it.
+bool risingRootIn(const Search& search, double lo, const NewtonSample& atLo, double hi,
+                  const NewtonSample& atHi, double* root) {
+    if (atLo.value < 0.0 && atHi.value >= 0.0) {
+        const double start = lo - atLo.value * (hi - lo) / (atHi.value - atLo.value);
+        return search.rootIn(lo, hi, start, root);
+    }
+    double turn = 0.0;
+    if (atLo.value < 0.0 && atHi.value < 0.0 && atLo.slope > 0.0 && !(atHi.slope > 0.0)) {
+        return search.turnIn(lo, hi, true, &turn) && search.pressure(turn).value >= 0.0 &&
+               search.rootIn(lo, turn, lo, root);
+    }
+    if (atLo.value >= 0.0 && atHi.value >= 0.0 && !(atLo.slope > 0.0) && atHi.slope > 0.0) {
+        return search.turnIn(lo, hi, false, &turn) && search.pressure(turn).value < 0.0 &&
+               search.rootIn(turn, hi, hi, root);
+    }
+    return false;
+}
+
+// The roots of a state that may have a loop, from the pressure on a grid of
+// densities. The gas-like branch runs from no density to the first grid
+// point where the pressure falls, the liquid-like branch from the last one
+// on; below the critical region the equation can wave between the two, and
+// a root on a rising stretch of a wave is no state of the fluid. Such roots
+// count only where neither branch has one: near the critical region, where
+// the fluid's own branch can lie between two small loops.
 DensityRoots scanForRoots(const Search& search) {
-    DensityRoots roots{};
-    double excess[kScanPoints + 1];  // pressure minus the target
-    excess[0] = -search.target();
-    int firstFall = -1;
-    int lastFall = -1;
+    struct Found {
+        double delta;
+        int interval;  // k: between grid points k - 1 and k
+    };
+    Found found[kScanPoints];
+    int foundCount = 0;
+    int firstFall = kScanPoints + 1;
+    int lastFall = 0;
+    double lo = 0.0;
+    NewtonSample atLo{-search.target(), 1.0};  // no pressure at no density
     for (int k = 1; k <= kScanPoints; ++k) {
-        const NewtonSample s = search.pressure(k * kScanStep);
-        excess[k] = s.value;
-        if (!(s.slope > 0.0)) {
-            if (firstFall < 0) firstFall = k;
+        const double hi = k * kScanStep;
+        const NewtonSample atHi = search.pressure(hi);
+        if (!(atHi.slope > 0.0)) {
+            if (firstFall > kScanPoints) firstFall = k;
             lastFall = k;
         }
-    }
-    auto firstReaching = [&](int from, int to) {
-        for (int k = from; k <= to; ++k) {
-            if (excess[k] >= 0.0) return k;
-        }
-        return -1;
-    };
-    double root = 0.0;
-
-    if (firstFall < 0) {
-        // The pressure rises everywhere on the grid: one root.
-        const int k = firstReaching(1, kScanPoints);
-        if (k > 0 && search.rootIn((k - 1) * kScanStep, k * kScanStep, k * kScanStep, &root)) {
-            addRoot(roots, root);
-        }
-        return roots;
+        double root = 0.0;
+        if (risingRootIn(search, lo, atLo, hi, atHi, &root)) found[foundCount++] = {root, k};
+        lo = hi;
+        atLo = atHi;
     }
 
-    // Gas-like branch: up to the pressure's first maximum.
-    const int gas = firstReaching(1, firstFall - 1);
-    if (gas > 0) {
-        if (search.rootIn((gas - 1) * kScanStep, gas * kScanStep, gas * kScanStep, &root)) {
-            addRoot(roots, root);
-        }
-    } else {
-        double top = 0.0;
-        const double lo = (firstFall - 1) * kScanStep;
-        if (search.turnIn(lo, firstFall * kScanStep, true, &top) &&
-            search.pressure(top).value >= 0.0 && search.rootIn(lo, top, lo, &root)) {
-            addRoot(roots, root);
+    DensityRoots roots{};
+    for (int k = 0; k < foundCount; ++k) {
+        if (found[k].interval <= firstFall || found[k].interval > lastFall) {
+            addRoot(roots, found[k].delta);
         }
     }
-
-    // Liquid-like branch: from the pressure's last minimum on.
-    if (lastFall == kScanPoints) return roots;
-    double from = lastFall * kScanStep;
-    if (excess[lastFall] >= 0.0) {
-        // The minimum lies between lastFall and the next point: the branch
-        // has a root only if the minimum is below the target.
-        double bottom = 0.0;
-        if (!search.turnIn(from, (lastFall + 1) * kScanStep, false, &bottom) ||
-            search.pressure(bottom).value >= 0.0) {
-            return roots;
-        }
-        from = bottom;
-    }
-    const int liquid = firstReaching(lastFall + 1, kScanPoints);
-    if (liquid > 0) {
-        const double lo = liquid - 1 == lastFall ? from : (liquid - 1) * kScanStep;
-        if (search.rootIn(lo, liquid * kScanStep, liquid * kScanStep, &root)) addRoot(roots, root);
+    if (roots.count == 0) {
+        for (int k = 0; k < foundCount; ++k) addRoot(roots, found[k].delta);
     }
     return roots;
 }

@@ -16,13 +16,17 @@ inline constexpr double kMaxReducedDensity = 5.0;
 // first scanned for the densities where the pressure falls.
 inline constexpr double kSingleRootTau = 0.9;
 
+inline constexpr int kMaxDensityRoots = 8;
+
 // The reduced densities where the pressure delta (1 + D alphaR), in units of
-// rho_r R T, equals reducedPressure and rises with density: none, one, or a
-// gas-like and a liquid-like one (lower first). The root between those two,
-// where the pressure falls with density, is never one of them.
+// rho_r R T, equals reducedPressure and rises with density, lowest first:
+// none, one, or (below the critical region) a gas-like and a liquid-like
+// one. A root where the pressure falls with density is never one of them,
+// nor one on a rising stretch of a wave of the equation between the
+// gas-like and the liquid-like branch where either branch has a root.
 struct DensityRoots {
     int count;
-    double delta[2];
+    double delta[kMaxDensityRoots];
 };
 
 DensityRoots densityRoots(const Mixture& mixture, const TemperatureTerms& terms,
