@@ -271,6 +271,54 @@ TEST(Gerg2008Roots, TwoRootsTheStableOneByDefault) {
     }
 }
 
+TEST(Gerg2008Roots, RisingStretchesOfTheEquationsWavesAreNoRoots) {
+    // Well below its critical region the equation's pressure waves between
+    // the gas-like and the liquid-like branch and rises through 0.5 MPa once
+    // more near 6.9 mol/dm3, where its Gibbs energy is far the lowest: no
+    // state of the fluid, never returned.
+    const double T = 220.0;
+    const double P = 0.5;
+    const GasProperties gas = at(P, T, kRichGas, DensityRoot::GasLike);
+    const GasProperties liquid = at(P, T, kRichGas, DensityRoot::LiquidLike);
+    ASSERT_EQ(gas.densityRootCount, 2);
+    bool risingOnTheWave = false;
+    for (double rho = 5.0; rho < 9.0 && !risingOnTheWave; rho += 0.01) {
+        const GasProperties below = atDensity(rho, T, kRichGas);
+        const GasProperties above = atDensity(rho + 0.01, T, kRichGas);
+        risingOnTheWave = below.pressureMPa < P && above.pressureMPa >= P &&
+                          above.dPdRhoMPaDm3PerMol > 0.0;
+    }
+    EXPECT_TRUE(risingOnTheWave);
+    EXPECT_LT(gas.molarDensityMolPerDm3, 5.0);
+    EXPECT_GT(liquid.molarDensityMolPerDm3, 9.0);
+    EXPECT_TRUE(sameBits(at(P, T, kRichGas), gas));
+}
+
+TEST(Gerg2008Roots, NearTheCriticalRegionBetweenTwoLoops) {
+    // At 265 K the rich gas's pressure has a small loop near 3.578 MPa and a
+    // wave above it: at 3.6 MPa its one root lies between the two.
+    const GasProperties p = at(3.6, 265.0, kRichGas);
+    ASSERT_EQ(p.status, kGasPropertiesOk);
+    EXPECT_EQ(p.densityRootCount, 1);
+    EXPECT_GT(p.dPdRhoMPaDm3PerMol, 0.0);
+    expectClose("pressure", atDensity(p.molarDensityMolPerDm3, 265.0, kRichGas).pressureMPa, 3.6,
+                1e-9);
+    EXPECT_GT(p.molarDensityMolPerDm3, 5.0);
+    EXPECT_LT(p.molarDensityMolPerDm3, 7.0);
+}
+
+TEST(Gerg2008Roots, LiquidLikeRootsAtLowPressure) {
+    // Far below its critical temperature a liquid's pressure changes 1e7
+    // times faster than its density: the root is found to its last bits.
+    Composition carbonDioxide{};
+    carbonDioxide[Component::CarbonDioxide] = 1.0;
+    const GasProperties p = at(0.0003, 70.0, carbonDioxide, DensityRoot::LiquidLike);
+    ASSERT_EQ(p.status, kGasPropertiesOutsideNormalRange);
+    EXPECT_EQ(p.densityRootCount, 2);
+    EXPECT_EQ(p.densityRootIndex, 1);
+    EXPECT_LT(p.compressibilityFactor, 1e-4);
+}
+
 TEST(Gerg2008Roots, OneRootEveryChoiceAlike) {
     const StateCase cases[] = {
         {"pipeline", 6.0, 283.15, &kNaturalGas, DensityRoot::Stable},
