@@ -19,23 +19,18 @@ namespace {
 
 using propertychecks::expectClose;
 using propertychecks::sameBits;
+using reference::compositionOf;
 
 constexpr double kR = 8.31451;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-Composition gasOf(std::initializer_list<reference::Fraction> fractions) {
-    Composition c{};
-    for (const reference::Fraction& f : fractions) c[f.component] = f.value;
-    return c;
-}
-
 const Composition kGulfCoast =
-    reference::compositionOf(reference::kGulfCoast, std::size(reference::kGulfCoast));
+    compositionOf(reference::kGulfCoast, std::size(reference::kGulfCoast));
 const Composition kEkofisk =
-    reference::compositionOf(reference::kEkofisk, std::size(reference::kEkofisk));
-const Composition kMethane = gasOf({{Component::Methane, 1.0}});
+    compositionOf(reference::kEkofisk, std::size(reference::kEkofisk));
+const Composition kMethane = compositionOf({{Component::Methane, 1.0}});
 // Every component, each within the method's limits.
-const Composition kFullAnalysis = gasOf({
+const Composition kFullAnalysis = compositionOf({
     {Component::Methane, 0.8056},        {Component::Nitrogen, 0.03},
     {Component::CarbonDioxide, 0.02},    {Component::Ethane, 0.06},
     {Component::Propane, 0.02},          {Component::Water, 0.0001},
@@ -63,7 +58,7 @@ TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
     // to 4.5e-8 of their size.
     for (const reference::State& state : reference::kStates) {
         SCOPED_TRACE(state.name);
-        const Composition gas = reference::compositionOf(state.fractions, state.fractionCount);
+        const Composition gas = compositionOf(state.fractions, state.fractionCount);
         const reference::Outputs& r = state.detail;
         const double T = state.temperatureK;
         const GasProperties p = at(state.pressureKPa / 1000.0, T, gas);

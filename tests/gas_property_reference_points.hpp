@@ -9,6 +9,7 @@
 // here).
 
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 
 #include "orvocalcs/value_types.hpp"
@@ -24,6 +25,10 @@ inline Composition compositionOf(const Fraction* fractions, std::size_t count) {
     Composition c{};
     for (std::size_t i = 0; i < count; ++i) c[fractions[i].component] = fractions[i].value;
     return c;
+}
+
+inline Composition compositionOf(std::initializer_list<Fraction> fractions) {
+    return compositionOf(fractions.begin(), fractions.size());
 }
 
 inline constexpr Fraction kAllComponents[] = {

@@ -17,19 +17,14 @@ namespace {
 
 using propertychecks::expectClose;
 using propertychecks::sameBits;
+using reference::compositionOf;
 
 constexpr double kR = 8.314472;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-Composition gasOf(std::initializer_list<reference::Fraction> fractions) {
-    Composition c{};
-    for (const reference::Fraction& f : fractions) c[f.component] = f.value;
-    return c;
-}
-
 // A 12-component natural gas.
 const Composition kNaturalGas =
-    gasOf({{Component::Methane, 0.9},        {Component::Nitrogen, 0.03},
+    compositionOf({{Component::Methane, 0.9},        {Component::Nitrogen, 0.03},
            {Component::CarbonDioxide, 0.01}, {Component::Ethane, 0.04},
            {Component::Propane, 0.01},       {Component::IsoButane, 0.003},
            {Component::NormalButane, 0.003}, {Component::IsoPentane, 0.001},
@@ -37,12 +32,12 @@ const Composition kNaturalGas =
            {Component::NormalHeptane, 0.0003}, {Component::Helium, 0.0012}});
 // Rich in propane and the butanes: well below 275 K its pressure has a loop.
 const Composition kRichGas =
-    gasOf({{Component::Methane, 0.6},
+    compositionOf({{Component::Methane, 0.6},
            {Component::Ethane, 0.1},
            {Component::Propane, 0.15},
            {Component::NormalButane, 0.1},
            {Component::NormalPentane, 0.05}});
-const Composition kHydrogenBlend = gasOf({{Component::Methane, 0.8},
+const Composition kHydrogenBlend = compositionOf({{Component::Methane, 0.8},
                                           {Component::Hydrogen, 0.15},
                                           {Component::CarbonDioxide, 0.03},
                                           {Component::Nitrogen, 0.02}});
@@ -84,7 +79,7 @@ void expectOutputs(const GasProperties& p, const reference::Outputs& r, double T
 TEST(Gerg2008Reference, ReproducesTheReferenceStates) {
     for (const reference::State& state : reference::kStates) {
         SCOPED_TRACE(state.name);
-        const Composition gas = reference::compositionOf(state.fractions, state.fractionCount);
+        const Composition gas = compositionOf(state.fractions, state.fractionCount);
         const reference::Outputs& r = state.gerg2008;
         const double T = state.temperatureK;
         const double P = state.pressureKPa / 1000.0;
@@ -518,7 +513,7 @@ TEST(Gerg2008Status, FractionsDividedByTheirSum) {
 std::vector<GasProperties> runSequence(bool uncached) {
     std::vector<Composition> gases = {kNaturalGas, kRichGas, kHydrogenBlend};
     for (const reference::State& s : reference::kStates) {
-        gases.push_back(reference::compositionOf(s.fractions, s.fractionCount));
+        gases.push_back(compositionOf(s.fractions, s.fractionCount));
     }
     std::vector<GasProperties> results;
     for (int k = 0; k < 40; ++k) {
