@@ -1,15 +1,22 @@
 // The tool's own tables checked against the library's: every unit symbol
-// names a unit that the library's conversion of its quantity knows.
+// names a unit that the library's conversion of its quantity knows, and the
+// gas components are the detail method's, with its limits.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <orvocalcs/value_types.hpp>
+
+#include "gas/aga8_detail.hpp"
+#include "orvocalc/gas_components.hpp"
 #include "orvocalc/unit_symbols.hpp"
 #include "units/value_conversions.hpp"
 
@@ -100,6 +107,38 @@ TEST(UnitSymbols, RatesPerMinuteHourAndDayAreTheRatePerSecondDivided) {
         }
     }
     EXPECT_GT(compared, 40);
+}
+
+// The tool's table of the 21 components holds the detail method's
+// composition limits in fractions, as the method itself does: each limit
+// passes the method's check and the next double beyond it fails with the
+// component's own status. Names and formulas are the library's, in its
+// component order.
+TEST(GasComponents, AreTheDetailMethodsComponentsWithItsLimits) {
+    ASSERT_EQ(kGasComponentCount, static_cast<std::size_t>(kAgaDetailComponentCount));
+    for (std::size_t i = 0; i < kGasComponentCount; ++i) {
+        const GasComponent& component = kGasComponents[i];
+        const auto libraryComponent = static_cast<Component>(i);
+        EXPECT_EQ(component.name, componentName(libraryComponent)) << i;
+        EXPECT_EQ(component.formula, componentFormula(libraryComponent)) << i;
+        // Component i at `fraction`; methane (nitrogen for methane itself)
+        // makes up the rest to the limit, so only component i can fail.
+        const auto statusWith = [&](double limit, double fraction) {
+            std::array<double, kGasComponentCount> x{};
+            x[i] = fraction;
+            x[i == 0 ? 1 : 0] = 1.0 - limit;
+            double z = 0.0;
+            double density = 0.0;
+            return agaCalc(5.0, 293.15, x.data(), &z, &density);
+        };
+        const int32_t outside = kAgaDetailFirstFractionStatus + static_cast<int32_t>(i);
+        const double max = component.maxFraction;
+        const double min = component.minFraction;
+        EXPECT_EQ(statusWith(max, max), kAgaDetailOk) << component.name;
+        EXPECT_EQ(statusWith(max, std::nextafter(max, 2.0)), outside) << component.name;
+        EXPECT_EQ(statusWith(min, min), kAgaDetailOk) << component.name;
+        EXPECT_EQ(statusWith(min, std::nextafter(min, -1.0)), outside) << component.name;
+    }
 }
 
 }  // namespace
