@@ -4,18 +4,16 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "numerics/iapws_if97.hpp"
 #include "numerics/saturated_steam.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 using namespace OrvoCalcs;
-
-constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using namespace OrvoCalcs::testsupport;
 
 struct EnthalpyCase {
     float p;        // MPa
@@ -115,8 +113,8 @@ TEST(Iapws, RegionBoundaries) {
         {60.0f, 1100.0f, kIf97NoRegion},
         {0.1f, 2273.15f, kIf97Region5},
         {0.1f, 2274.0f, kIf97NoRegion},
-        {kNan, 500.0f, kIf97NoRegion},
-        {1.0f, kNan, kIf97NoRegion},
+        {kNaN, 500.0f, kIf97NoRegion},
+        {1.0f, kNaN, kIf97NoRegion},
         {kInf, 500.0f, kIf97NoRegion},
         {1.0f, kInf, kIf97NoRegion},
     };
@@ -139,7 +137,7 @@ TEST(Power, IntegerPowers) {
     };
     constexpr Case kCases[] = {
         {2.0f, 10, 1024.0f},   {2.0f, -2, 0.25f},    {0.0f, 0, 1.0f},
-        {kNan, 0, 1.0f},       {0.0f, 3, 0.0f},      {-1.5f, 3, -3.375f},
+        {kNaN, 0, 1.0f},       {0.0f, 3, 0.0f},      {-1.5f, 3, -3.375f},
         {0.0f, -1, kInf},      {-2.0f, 25, -33554432.0f}, {2.0f, -24, 1.0f / 16777216.0f},
         {3.0f, 17, 129140163.0f},  // 3^7 pass, then one pass of 3^10
         {2.0f, 32767, kInf},   {2.0f, -32768, 0.0f},
@@ -148,7 +146,7 @@ TEST(Power, IntegerPowers) {
         EXPECT_EQ(power(c.mantissa, c.exponent), c.expected)
             << c.mantissa << "^" << c.exponent;
     }
-    EXPECT_TRUE(std::isnan(power(kNan, 3)));
+    EXPECT_TRUE(std::isnan(power(kNaN, 3)));
     // Every pass shape against the real power; the single-precision roundings
     // of m^5, squared once per pass, bound the error near 18 float epsilons.
     for (int16_t e = -58; e <= 58; ++e) {
@@ -194,7 +192,7 @@ TEST_F(SaturationTemperature, PressuresOutsideTheFitAreTakenAtItsLimits) {
     EXPECT_EQ(CalcSatSteamBndryTmp(-1.0f), atTriplePoint);
     EXPECT_EQ(CalcSatSteamBndryTmp(30.0f), atTop);
     EXPECT_EQ(CalcSatSteamBndryTmp(kInf), atTop);
-    EXPECT_TRUE(std::isnan(CalcSatSteamBndryTmp(kNan)));
+    EXPECT_TRUE(std::isnan(CalcSatSteamBndryTmp(kNaN)));
 }
 
 TEST_F(SaturationTemperature, OtherMediaGetNoTemperature) {

@@ -6,22 +6,17 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "config/rule_functions.hpp"
 #include "numerics/operating_density.hpp"
 #include "numerics/saturated_steam.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr int16_t kAll = -1;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
-float above(float v) { return std::nextafter(v, kInf); }
-float below(float v) { return std::nextafter(v, -kInf); }
+using namespace testsupport;
 
 class BaseValueRulesTest : public ::testing::Test {
 protected:
@@ -41,19 +36,22 @@ TEST_F(BaseValueRulesTest, BaseValueMustLieWithinItsRange) {
     struct BaseValue {
         const char* name;
         RuleFunction rule;
+        uint16_t attribute;
         float* value;
         float* rangeHigh;
         float* rangeLow;
     };
     const BaseValue values[] = {
-        {"pressure difference", flowDiffPresBaseVal_PutRules, &im.p_dp_base_condition_value,
-         &im.p_dp_range_high_limit_value, &im.p_dp_range_low_limit_value},
-        {"static pressure", flowStaticPresBaseVal_PutRules, &im.static_pressure_base_condition_value,
-         &im.static_pressure_range_high_limit_value, &im.static_pressure_range_low_limit_value},
-        {"temperature", flowTempBaseVal_PutRules, &im.temperature_base_condition_value,
+        {"pressure difference", flowDiffPresBaseVal_PutRules, attribute::kBasePressureDifference,
+         &im.p_dp_base_condition_value, &im.p_dp_range_high_limit_value, &im.p_dp_range_low_limit_value},
+        {"static pressure", flowStaticPresBaseVal_PutRules, attribute::kBaseStaticPressure,
+         &im.static_pressure_base_condition_value, &im.static_pressure_range_high_limit_value,
+         &im.static_pressure_range_low_limit_value},
+        {"temperature", flowTempBaseVal_PutRules, attribute::kBaseTemperature, &im.temperature_base_condition_value,
          &im.temperature_range_high_limit_value, &im.temperature_range_low_limit_value},
-        {"100 % mass flow", flowStandard_PutRules, &im.mass_flow_100_percent_base_condition_value,
-         &im.mass_flow_range_high_limit_value, &im.mass_flow_range_low_limit_value},
+        {"100 % mass flow", flowStandard_PutRules, attribute::kMassFlow100Percent,
+         &im.mass_flow_100_percent_base_condition_value, &im.mass_flow_range_high_limit_value,
+         &im.mass_flow_range_low_limit_value},
     };
     struct Case {
         float value;
@@ -75,8 +73,8 @@ TEST_F(BaseValueRulesTest, BaseValueMustLieWithinItsRange) {
             *v.value = c.value;
             *v.rangeLow = c.low;
             *v.rangeHigh = c.high;
-            EXPECT_EQ(v.rule(19, kAll, v.value), c.expected) << v.name << ": " << c.value << " in [" << c.low
-                                                             << ", " << c.high << "]";
+            EXPECT_EQ(v.rule(v.attribute, kAll, v.value), c.expected)
+                << v.name << ": " << c.value << " in [" << c.low << ", " << c.high << "]";
         }
     }
 }
@@ -89,7 +87,7 @@ TEST_F(BaseValueRulesTest, SaturatedSteamTakesTheSaturationTemperatureAtTheBaseP
     im.temperature_range_low_limit_value = 0.0f;
     im.temperature_range_high_limit_value = 200.0f;
     im.temperature_base_condition_value = 20.0f;  // what the host entered
-    EXPECT_EQ(flowTempBaseVal_PutRules(20, kAll, &im.temperature_base_condition_value), 0);
+    EXPECT_EQ(flowTempBaseVal_PutRules(attribute::kBaseTemperature, kAll, &im.temperature_base_condition_value), 0);
     const float saturation = CalcSatSteamBndryTmp(1.0f);
     EXPECT_EQ(im.temperature_base_condition_value, saturation);
     EXPECT_NEAR(saturation, 179.9, 0.3);
@@ -97,7 +95,7 @@ TEST_F(BaseValueRulesTest, SaturatedSteamTakesTheSaturationTemperatureAtTheBaseP
     // The derived value is the one tested: 20 would pass, 179.9 does not.
     im.temperature_base_condition_value = 20.0f;
     im.temperature_range_high_limit_value = 150.0f;
-    EXPECT_EQ(flowTempBaseVal_PutRules(20, kAll, &im.temperature_base_condition_value), 11);
+    EXPECT_EQ(flowTempBaseVal_PutRules(attribute::kBaseTemperature, kAll, &im.temperature_base_condition_value), 11);
     EXPECT_EQ(im.temperature_base_condition_value, saturation);
 }
 
@@ -107,7 +105,9 @@ TEST_F(BaseValueRulesTest, OtherMediaKeepTheirBaseTemperature) {
     for (uint8_t medium : {kMediumWater, kMediumSuperheatedSteam, kMediumGas, kMediumLiquid}) {
         im.medium_selection = medium;
         im.temperature_base_condition_value = 20.0f;
-        EXPECT_EQ(flowTempBaseVal_PutRules(20, kAll, &im.temperature_base_condition_value), 0) << int{medium};
+        EXPECT_EQ(flowTempBaseVal_PutRules(attribute::kBaseTemperature, kAll, &im.temperature_base_condition_value),
+                  0)
+            << int{medium};
         EXPECT_EQ(im.temperature_base_condition_value, 20.0f) << int{medium};
     }
 }
@@ -132,7 +132,8 @@ TEST_F(BaseValueRulesTest, WaterAndSteamTakeTheirDensityAtTheBaseConditions) {
         im.temperature_base_condition_value = c.temperature;
         im.static_pressure_base_condition_value = c.pressure;
         im.density_base_condition_value = -5.0f;  // what the host entered: replaced, so it passes
-        EXPECT_EQ(flowDensityFluidBase_PutRules(50, kAll, &im.density_base_condition_value), 0) << c.what;
+        EXPECT_EQ(flowDensityFluidBase_PutRules(attribute::kBaseDensity, kAll, &im.density_base_condition_value), 0)
+            << c.what;
         EXPECT_NEAR(im.density_base_condition_value, c.nearDensity, c.tolerance) << c.what;
         EXPECT_EQ(im.density_base_condition_value, CalculateDensity(c.temperature, c.pressure)) << c.what;
     }
@@ -144,7 +145,7 @@ TEST_F(BaseValueRulesTest, DerivedDensityThatIsNotANumberFails) {
     im.temperature_base_condition_value = 370.0f;
     im.static_pressure_base_condition_value = 23.0f;
     im.density_base_condition_value = 100.0f;
-    EXPECT_EQ(flowDensityFluidBase_PutRules(50, kAll, &im.density_base_condition_value), 11);
+    EXPECT_EQ(flowDensityFluidBase_PutRules(attribute::kBaseDensity, kAll, &im.density_base_condition_value), 11);
     EXPECT_TRUE(std::isnan(im.density_base_condition_value));
 }
 
@@ -158,7 +159,8 @@ TEST_F(BaseValueRulesTest, GasAndLiquidKeepTheirBaseDensityWhichMustNotBeNegativ
         im.medium_selection = medium;
         for (const Case& c : cases) {
             im.density_base_condition_value = c.density;
-            EXPECT_EQ(flowDensityFluidBase_PutRules(50, kAll, &im.density_base_condition_value), c.expected)
+            EXPECT_EQ(flowDensityFluidBase_PutRules(attribute::kBaseDensity, kAll, &im.density_base_condition_value),
+                      c.expected)
                 << int{medium} << ": " << c.density;
         }
     }
@@ -174,7 +176,8 @@ TEST_F(BaseValueRulesTest, IsentropicExponentMustNotBeNegative) {
     const Case cases[] = {{1.4f, 0}, {0.0f, 0}, {below(0.0f), 11}, {kNaN, 11}};
     for (const Case& c : cases) {
         im.isentropic_exponent_base_condition_value = c.exponent;
-        EXPECT_EQ(flowIsentropicExpoBase_PutRules(48, kAll, &im.isentropic_exponent_base_condition_value),
+        EXPECT_EQ(flowIsentropicExpoBase_PutRules(attribute::kIsentropicExponent, kAll,
+                                                  &im.isentropic_exponent_base_condition_value),
                   c.expected)
             << c.exponent;
     }
@@ -196,7 +199,8 @@ TEST_F(BaseValueRulesTest, PercentageIsForcedTo100ForFullFlowElementsButTheEnter
     for (const Case& c : cases) {
         im.primary_element = c.element;
         im.mass_flow_percentage_base_condition_value = c.percentage;
-        EXPECT_EQ(flowPercentMaxFlowBase_PutRules(49, kAll, &im.mass_flow_percentage_base_condition_value),
+        EXPECT_EQ(flowPercentMaxFlowBase_PutRules(attribute::kMassFlowPercentage, kAll,
+                                                  &im.mass_flow_percentage_base_condition_value),
                   c.expected)
             << int{c.element} << ": " << c.percentage;
         EXPECT_EQ(im.mass_flow_percentage_base_condition_value, c.imageAfter)
@@ -226,7 +230,7 @@ TEST_F(BaseValueRulesTest, LevelMediumMustFitTheLevelCalculationType) {
     for (const Case& c : cases) {
         im.level_calculation_type = c.levelType;
         im.medium_selection = c.medium;
-        EXPECT_EQ(flowMedium_PutRules(15, kAll, &im.medium_selection), c.expected)
+        EXPECT_EQ(flowMedium_PutRules(attribute::kMedium, kAll, &im.medium_selection), c.expected)
             << "level type " << int{c.levelType} << ", medium " << int{c.medium};
     }
 }
@@ -235,7 +239,7 @@ TEST_F(BaseValueRulesTest, MediumIsTestedInLevelOnly) {
     im.medium_selection = kMediumGas;
     for (uint8_t type : {uint8_t{1}, uint8_t{2}, uint8_t{4}}) {
         im.calculation_type = type;
-        EXPECT_EQ(flowMedium_PutRules(15, kAll, &im.medium_selection), 0) << int{type};
+        EXPECT_EQ(flowMedium_PutRules(attribute::kMedium, kAll, &im.medium_selection), 0) << int{type};
     }
 }
 
@@ -252,7 +256,7 @@ TEST_F(BaseValueRulesTest, StandardVolumeFlowOnlyForAGas) {
     for (const Case& c : cases) {
         im.mass_flow_gas_selection = c.selection;
         im.medium_selection = c.medium;
-        EXPECT_EQ(flowSel_PutRules(47, kAll, &im.mass_flow_gas_selection), c.expected)
+        EXPECT_EQ(flowSel_PutRules(attribute::kMassFlowGasSelection, kAll, &im.mass_flow_gas_selection), c.expected)
             << int{c.selection} << ", medium " << int{c.medium};
     }
 }

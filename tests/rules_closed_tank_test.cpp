@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "config/rule_functions.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr int16_t kAll = -1;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using namespace testsupport;
 
 class ClosedTankRulesTest : public ::testing::Test {
 protected:
@@ -37,19 +36,23 @@ protected:
     }
 
     uint16_t topTankMedium() {
-        return flowTopTankMedium_PutRules(133, kAll, &im.top_tank_medium_selection);
+        return flowTopTankMedium_PutRules(attribute::kTopTankMedium, kAll, &im.top_tank_medium_selection);
     }
     uint16_t topPressure() {
-        return flowStaticPresBaseValTop_PutRules(18, kAll, &im.top_tank_static_pressure_base_condition_value);
+        return flowStaticPresBaseValTop_PutRules(attribute::kTopTankBaseStaticPressure, kAll,
+                                                 &im.top_tank_static_pressure_base_condition_value);
     }
     uint16_t topTemperature() {
-        return flowTempBaseValTop_PutRules(21, kAll, &im.top_tank_temperature_base_condition_value);
+        return flowTempBaseValTop_PutRules(attribute::kTopTankBaseTemperature, kAll,
+                                           &im.top_tank_temperature_base_condition_value);
     }
     uint16_t topDensity() {
-        return flowDensityFluidBaseTop_PutRules(51, kAll, &im.top_tank_density_base_condition_value);
+        return flowDensityFluidBaseTop_PutRules(attribute::kTopTankBaseDensity, kAll,
+                                                &im.top_tank_density_base_condition_value);
     }
     uint16_t legTemperature() {
-        return flowLegTempSubstVal_PutRules(134, kAll, &im.leg_temperature_substitute_value);
+        return flowLegTempSubstVal_PutRules(attribute::kLegTemperatureSubstitute, kAll,
+                                            &im.leg_temperature_substitute_value);
     }
 };
 

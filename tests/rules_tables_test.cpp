@@ -9,12 +9,12 @@
 
 #include "config/device_parameter_image.hpp"
 #include "config/rule_functions.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr int16_t kAll = -1;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using namespace testsupport;
 
 class TableRulesTest : public ::testing::Test {
 protected:
@@ -50,11 +50,11 @@ protected:
 
     uint16_t temperatures(int16_t index = kAll) {
         float* p = im.spline_liquid_density_temperature_table_values + (index < 0 ? 0 : index);
-        return flowTempLiqDensTable_PutRules(54, index, p);
+        return flowTempLiqDensTable_PutRules(attribute::kLiquidTableTemperatures, index, p);
     }
     uint16_t densities(int16_t index = kAll) {
         float* p = im.spline_liquid_density_table_values + (index < 0 ? 0 : index);
-        return flowDensityLiqDensTable_PutRules(55, index, p);
+        return flowDensityLiqDensTable_PutRules(attribute::kLiquidTableDensities, index, p);
     }
 };
 
@@ -169,7 +169,7 @@ protected:
     }
     uint16_t check(int16_t index = kAll) {
         float* p = im.liquid_viscosity_table_values + (index < 0 ? 0 : index);
-        return flowViscosityConsts_PutRules(57, index, p);
+        return flowViscosityConsts_PutRules(attribute::kLiquidViscosityConstants, index, p);
     }
 };
 
@@ -234,9 +234,13 @@ protected:
         }
     }
     uint16_t temperatures() {
-        return flowTempViscTable_PutRules(62, kAll, im.spline_gas_viscosity_temperature_table_values);
+        return flowTempViscTable_PutRules(attribute::kViscosityTableTemperatures, kAll,
+                                          im.spline_gas_viscosity_temperature_table_values);
     }
-    uint16_t viscosities() { return flowViscTable_PutRules(63, kAll, im.spline_gas_viscosity_table_values); }
+    uint16_t viscosities() {
+        return flowViscTable_PutRules(attribute::kViscosityTableViscosities, kAll,
+                                      im.spline_gas_viscosity_table_values);
+    }
 };
 
 TEST_F(ViscosityTableRulesTest, DetailCodes) {
@@ -291,11 +295,11 @@ protected:
     }
     uint16_t temperatures(int16_t index = kAll) {
         float* p = im.spline_specific_heat_temperature_table_values + (index < 0 ? 0 : index);
-        return flowTempSpHeatTable_PutRules(75, index, p);
+        return flowTempSpHeatTable_PutRules(attribute::kSpecificHeatTemperatures, index, p);
     }
     uint16_t values(int16_t index = kAll) {
         float* p = im.spline_specific_heat_transfer_rate_table_values + (index < 0 ? 0 : index);
-        return flowHeatTrSpHeatTable_PutRules(76, index, p);
+        return flowHeatTrSpHeatTable_PutRules(attribute::kSpecificHeatCapacities, index, p);
     }
 };
 
@@ -357,14 +361,16 @@ protected:
         for (float& z : im.spline_gas_compr_factor_table_values) z = 0.95f;
     }
     uint16_t pressures() {
-        return flowPressGasTable_PutRules(68, kAll, im.spline_gas_static_pressure_table_values);
+        return flowPressGasTable_PutRules(attribute::kCompressibilityTablePressures, kAll,
+                                          im.spline_gas_static_pressure_table_values);
     }
     uint16_t temperatures() {
-        return flowTempGasTable_PutRules(69, kAll, im.spline_gas_temperature_table_values);
+        return flowTempGasTable_PutRules(attribute::kCompressibilityTableTemperatures, kAll,
+                                         im.spline_gas_temperature_table_values);
     }
     uint16_t factors(int16_t index = kAll) {
         float* p = im.spline_gas_compr_factor_table_values + (index < 0 ? 0 : index);
-        return flowComprFactGasTable_PutRules(70, index, p);
+        return flowComprFactGasTable_PutRules(attribute::kCompressibilityFactors, index, p);
     }
 };
 

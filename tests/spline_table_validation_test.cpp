@@ -6,16 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 
 #include "config/device_parameter_image.hpp"
 #include "config/spline_table_validation.hpp"
 #include "numerics/cubic_spline.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using namespace testsupport;
+
 constexpr uint16_t kValid = 0;
 constexpr uint16_t kInvalid = 42;
 
