@@ -169,6 +169,8 @@ TEST(StatusTexts, EveryStatusOfEveryModel) {
         {GasModel::Aga8GrossMethod2, {0, 30, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42}},
         {GasModel::AgaNx19, {0, 27, 35, 36, 37, 39, 40, 41, 42}},
         {GasModel::Aga8Detail, allOf(0, 25, {35, 36, 39, 40})},
+        {GasModel::Gerg2008, {0, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59}},
+        {GasModel::Aga8DetailProperties, {0, 50, 52, 53, 54, 55, 56, 57, 59}},
     };
     for (const ModelStatuses& m : models) {
         EXPECT_STRNE(gasModelName(m.model), "");
@@ -179,6 +181,7 @@ TEST(StatusTexts, EveryStatusOfEveryModel) {
         }
     }
     EXPECT_STREQ(gasStatusText(GasModel::Aga8Detail, 8), "mole fraction of water outside 0 to 0.00015");
+    EXPECT_STREQ(gasStatusText(static_cast<GasModel>(7), 0), "");
     EXPECT_STREQ(gasStatusText(GasModel::AgaNx19, 27),
                  "the reduced state lies outside every region of the method, or Z is not finite");
 }

@@ -45,6 +45,13 @@ Outcome valueOutcome(const GasResult& r) {
             static_cast<uint64_t>(r.densityKind), bitsOf(r.relativeDensity), bitsOf(r.calorificValue)};
 }
 
+Outcome propertiesOutcome(const GasProperties& r) {
+    return {static_cast<uint64_t>(r.status), r.densityRootCount, r.densityRootIndex, bitsOf(r.pressureMPa),
+            bitsOf(r.compressibilityFactor), bitsOf(r.molarDensityMolPerDm3), bitsOf(r.enthalpyJPerMol),
+            bitsOf(r.entropyJPerMolK), bitsOf(r.speedOfSoundMPerS), bitsOf(r.isentropicExponent),
+            bitsOf(r.jouleThomsonKPerMPa)};
+}
+
 Outcome recordOutcome(uint16_t status, const OrvoDbClass& r) {
     return {status,
             r.gpd_configuration_result,
@@ -241,6 +248,17 @@ std::vector<Call> libraryCalls() {
             return valueOutcome(computeAga8Detail(
                 Aga8DetailProtocolInput{kHart, {bar, kHartBar}, {celsius, kHartCelsius}, gas}));
         });
+        // The property functions keep composition terms per thread as well.
+        add("computeGerg2008 " + n,
+            [=] { return propertiesOutcome(computeGerg2008(Gerg2008Input{mpa, kelvin, gas, DensityRoot::Stable})); });
+        add("computeGerg2008Density " + n, [=] {
+            return valueOutcome(computeGerg2008Density(Gerg2008Input{mpa, kelvin, gas, DensityRoot::Stable}));
+        });
+        add("computeGerg2008AtDensity " + n, [=] {
+            return propertiesOutcome(computeGerg2008AtDensity(Gerg2008DensityInput{0.5 * (k + 1), kelvin, gas}));
+        });
+        add("computeAga8DetailProperties " + n,
+            [=] { return propertiesOutcome(computeAga8DetailProperties(Aga8DetailInput{mpa, kelvin, gas})); });
 
         add("pressureConvertion " + n, [=] {
             const int32_t status = OrvoCalcsClass::pressureConvertion(kHart, bar, kHartBar, kHartPsi);

@@ -20,6 +20,10 @@ enum class GasModel : uint8_t {
     Aga8GrossMethod2 = 2,
     AgaNx19 = 3,
     Aga8Detail = 4,
+    // The property functions of gas_properties.hpp: computeGerg2008 (and its
+    // density and at-density forms), computeAga8DetailProperties.
+    Gerg2008 = 5,
+    Aga8DetailProperties = 6,
 };
 
 // "SGERG-88", "AGA-8 gross characterization method 1", ...

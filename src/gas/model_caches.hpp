@@ -9,6 +9,10 @@ namespace OrvoCalcs {
 // can compare a sequence of calls with the same sequence computed in full.
 namespace aga8detail {
 void clearCaches();
+void clearPropertyCaches();
+}
+namespace gerg2008 {
+void clearCaches();
 }
 namespace aga8gross {
 void clearCharacterizations();
@@ -21,6 +25,8 @@ inline void clearGasModelCaches() {
     aga8detail::clearCaches();
     aga8gross::clearCharacterizations();
     sgerg88::clearNormalStates();
+    aga8detail::clearPropertyCaches();
+    gerg2008::clearCaches();
 }
 
 }  // namespace OrvoCalcs

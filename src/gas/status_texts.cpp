@@ -18,6 +18,9 @@ constexpr uint8_t kGross = kGross1 | kGross2;
 constexpr uint8_t kNx19 = bit(GasModel::AgaNx19);
 constexpr uint8_t kDetail = bit(GasModel::Aga8Detail);
 constexpr uint8_t kAllModels = kSgerg | kGross | kNx19 | kDetail;
+constexpr uint8_t kGerg2008 = bit(GasModel::Gerg2008);
+constexpr uint8_t kDetailProperties = bit(GasModel::Aga8DetailProperties);
+constexpr uint8_t kPropertyModels = kGerg2008 | kDetailProperties;
 
 struct StatusText {
     uint8_t models;  // the models that report this status with this meaning
@@ -90,6 +93,27 @@ constexpr StatusText kStatusTexts[] = {
     {kDetail, 23, "mole fraction of argon outside 0 to 0.01"},
     {kDetail, 24, "the mole fractions sum to less than 0.9999 or more than 1.0001"},
     {kDetail, 25, "no density found for the operating state"},
+
+    // The property functions (gas_properties.hpp). 50 and 51 are warnings:
+    // every value is computed and finite.
+    {kPropertyModels, 0, "success"},
+    {kGerg2008, 50, "state outside the normal range of GERG-2008 (90 to 450 K, up to 35 MPa); values computed"},
+    {kDetailProperties, 50,
+     "state or composition outside the range of the detail method (0 to 65 MPa, 225 to 350 K, its fraction "
+     "limits); values computed"},
+    {kGerg2008, 51,
+     "state outside the extended range of GERG-2008 (60 to 700 K, up to 70 MPa); values computed, uncertainty "
+     "unknown"},
+    {kPropertyModels, 52, "the mole fractions do not sum to 1 within 1e-4"},
+    {kPropertyModels, 53, "a mole fraction is negative"},
+    {kPropertyModels, 54, "an input is not a finite number"},
+    {kPropertyModels, 55, "temperature at or below 0 K"},
+    {kPropertyModels, 56, "pressure (at a given density: molar density) at or below 0"},
+    {kPropertyModels, 57, "no density gives the pressure at this temperature"},
+    {kGerg2008, 58, "the density root choice is not stable, gas-like or liquid-like"},
+    {kPropertyModels, 59,
+     "a property has no finite value at this state (at a given density: the fluid is mechanically unstable "
+     "there)"},
 };
 
 constexpr const char* kModelNames[] = {
@@ -98,6 +122,8 @@ constexpr const char* kModelNames[] = {
     "AGA-8 gross characterization method 2",
     "AGA NX-19",
     "AGA-8 detail characterization method",
+    "GERG-2008",
+    "AGA-8 detail characterization method, properties",
 };
 
 }  // namespace
