@@ -6,8 +6,11 @@
 #include <limits>
 
 #include "gas/aga8_detail.hpp"
+#include "test_support.hpp"
 
 namespace {
+
+using namespace OrvoCalcs::testsupport;
 
 using OrvoCalcs::agaCalc;
 using OrvoCalcs::DensitySearch;
@@ -59,7 +62,6 @@ constexpr Composition kMaximum = {
     0.001, 0.0005, 0.0005, 0.0005, 0.0005, 0.005, 0.01,
 };
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSentinel = -12345.0;
 
 struct Outcome {
@@ -169,13 +171,13 @@ TEST(AgaDetailLimits, PressureAndTemperatureBoundsAreInclusive) {
         {65.0, 300.0, 0},
         {65.0000001, 300.0, 1},
         {-1e-300, 300.0, 1},
-        {kNaN, 300.0, 1},
+        {kNaNd, 300.0, 1},
         {std::numeric_limits<double>::infinity(), 300.0, 1},
         {10.0, 225.0, 0},
         {10.0, 350.0, 0},
         {10.0, std::nextafter(225.0, 0.0), 2},
         {10.0, std::nextafter(350.0, 400.0), 2},
-        {10.0, kNaN, 2},
+        {10.0, kNaNd, 2},
         {10.0, -std::numeric_limits<double>::infinity(), 2},
     };
     for (const Case& c : cases) {
@@ -200,7 +202,7 @@ TEST(AgaDetailLimits, EachFractionIsHeldToItsOwnLimits) {
         EXPECT_EQ(run(10.0, 300.0, negative).status, ownStatus);
 
         Composition notANumber = kAmarillo;
-        notANumber[i] = kNaN;
+        notANumber[i] = kNaNd;
         EXPECT_EQ(run(10.0, 300.0, notANumber).status, ownStatus);
     }
 
@@ -231,7 +233,7 @@ TEST(AgaDetailLimits, FirstFailingCheckDecides) {
     };
     const Case cases[] = {
         {70.0, 200.0, &badMethane, 1},
-        {kNaN, kNaN, &badMethane, 1},
+        {kNaNd, kNaNd, &badMethane, 1},
         {10.0, 200.0, &badMethane, 2},
         {10.0, 300.0, &twoBadFractions, 8},
         {10.0, 300.0, &badArgonAndSum, 23},

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "gas/aga8_gross.hpp"
 #include "gas/aga8_gross_internal.hpp"
+#include "test_support.hpp"
 
 namespace {
 
+using namespace OrvoCalcs::testsupport;
+
 using namespace OrvoCalcs;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kGasConstant = 0.00831451;
 
 // Reference state of heating value and relative density: 15 C, 1.01325 bar.
@@ -47,14 +47,14 @@ struct ReferenceState {
 };
 
 Result method1(double p, double t, const Method1Gas& g, double tRef = kTRef, double pRef = kPRef) {
-    Result r{-1, kNaN, kNaN};
+    Result r{-1, kNaNd, kNaNd};
     r.status = agaGrossMethod1Calc(p, t, g.hv, g.rd, g.co2, g.h2, g.co, tRef, tRef, pRef, tRef, pRef,
                                    &r.z, &r.d);
     return r;
 }
 
 Result method2(double p, double t, const Method2Gas& g, double tRef = kTRef, double pRef = kPRef) {
-    Result r{-1, kNaN, kNaN};
+    Result r{-1, kNaNd, kNaNd};
     r.status = agaGrossMethod2Calc(p, t, g.rd, g.n2, g.co2, g.h2, g.co, tRef, pRef, tRef, pRef, &r.z,
                                    &r.d);
     return r;
@@ -114,7 +114,7 @@ TEST(AgaGross, AgreesWithAnIndependentEvaluation) {
     };
     for (const Case& c : cases) {
         const ReferenceState& f = c.ref;
-        Result r{-1, kNaN, kNaN};
+        Result r{-1, kNaNd, kNaNd};
         if (c.method == 1) {
             r.status = agaGrossMethod1Calc(c.p, c.t, c.hv, c.gas.rd, c.gas.co2, c.gas.h2, c.gas.co, f.th,
                                            f.td, f.pd, f.tgr, f.pgr, &r.z, &r.d);
@@ -215,13 +215,13 @@ TEST(AgaGross, FailuresReportTheirCause) {
         {"500 K, zero pressure", 2, 0.0, 500.0, 0, {0.60, 0.01, 0.01, 0, 0}, 34},
         {"negative pressure", 2, -1.0, 300.0, 0, {0.60, 0.01, 0.01, 0, 0}, 32},
         {"no temperature", 2, 6.0, 0.0, 0, {0.60, 0.01, 0.01, 0, 0}, 32},
-        {"NaN pressure", 2, kNaN, 300.0, 0, {0.60, 0.01, 0.01, 0, 0}, 32},
-        {"infinite pressure", 1, kInf, 300.0, 38.0, {0.60, 0, 0.01, 0, 0}, 32},
-        {"NaN temperature", 1, 6.0, kNaN, 38.0, {0.60, 0, 0.01, 0, 0}, 32},
-        {"NaN heating value", 1, 6.0, 300.0, kNaN, {0.60, 0, 0.01, 0, 0}, 30},
-        {"NaN relative density", 2, 6.0, 300.0, 0, {kNaN, 0.01, 0.01, 0, 0}, 30},
-        {"NaN nitrogen", 2, 6.0, 300.0, 0, {0.60, kNaN, 0.01, 0, 0}, 30},
-        {"NaN hydrogen", 1, 6.0, 300.0, 38.0, {0.60, 0, 0.01, kNaN, 0}, 30},
+        {"NaN pressure", 2, kNaNd, 300.0, 0, {0.60, 0.01, 0.01, 0, 0}, 32},
+        {"infinite pressure", 1, kInfd, 300.0, 38.0, {0.60, 0, 0.01, 0, 0}, 32},
+        {"NaN temperature", 1, 6.0, kNaNd, 38.0, {0.60, 0, 0.01, 0, 0}, 32},
+        {"NaN heating value", 1, 6.0, 300.0, kNaNd, {0.60, 0, 0.01, 0, 0}, 30},
+        {"NaN relative density", 2, 6.0, 300.0, 0, {kNaNd, 0.01, 0.01, 0, 0}, 30},
+        {"NaN nitrogen", 2, 6.0, 300.0, 0, {0.60, kNaNd, 0.01, 0, 0}, 30},
+        {"NaN hydrogen", 1, 6.0, 300.0, 38.0, {0.60, 0, 0.01, kNaNd, 0}, 30},
     };
     for (const Case& c : cases) {
         const Result r = c.method == 1
@@ -236,14 +236,14 @@ TEST(AgaGross, StatusZeroComesOnlyWithFiniteResults) {
     // Method 2 never reports a negative nitrogen fraction.
     const double base1[12] = {6.0, 300.0, 38.0, 0.60, 0.01, 0.02, 0.01, kTRef, kTRef, kPRef, kTRef, kPRef};
     const double base2[11] = {6.0, 300.0, 0.60, 0.01, 0.01, 0.02, 0.01, kTRef, kPRef, kTRef, kPRef};
-    const double extremes[] = {kNaN, kInf, -kInf, 0.0, -1.0, 1e300, -1e300, 1.0};
+    const double extremes[] = {kNaNd, kInfd, -kInfd, 0.0, -1.0, 1e300, -1e300, 1.0};
     for (int i = 0; i < 12; ++i) {
         for (double e : extremes) {
             double a[12];
             for (int k = 0; k < 12; ++k) a[k] = base1[k];
             a[i] = e;
-            double z = kNaN;
-            double d = kNaN;
+            double z = kNaNd;
+            double d = kNaNd;
             const int32_t s = agaGrossMethod1Calc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
                                                   a[9], a[10], a[11], &z, &d);
             if (s == kGrossStatusOk) {
@@ -257,8 +257,8 @@ TEST(AgaGross, StatusZeroComesOnlyWithFiniteResults) {
             double a[11];
             for (int k = 0; k < 11; ++k) a[k] = base2[k];
             a[i] = e;
-            double z = kNaN;
-            double d = kNaN;
+            double z = kNaNd;
+            double d = kNaNd;
             const int32_t s = agaGrossMethod2Calc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
                                                   a[9], a[10], &z, &d);
             EXPECT_NE(s, kGrossStatusNegativeNitrogen) << "method 2 input " << i << " = " << e;
@@ -300,8 +300,8 @@ TEST(AgaGross, ZeroKelvinTakesNoCoefficientsOfAnEarlierCall) {
     const double savedB = aga8gross::BBMIX;
     const double savedC = aga8gross::CCMIX;
     for (const double zeroKelvin : {0.0, -0.0}) {
-        aga8gross::BBMIX = kNaN;
-        aga8gross::CCMIX = kNaN;
+        aga8gross::BBMIX = kNaNd;
+        aga8gross::CCMIX = kNaNd;
         const Result afterNaN = method2(0.0, zeroKelvin, gas);
         aga8gross::BBMIX = 1.0;
         aga8gross::CCMIX = 1.0;

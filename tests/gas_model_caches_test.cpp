@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <thread>
 #include <vector>
 
@@ -16,9 +15,12 @@
 #include "gas/aga8_gross.hpp"
 #include "gas/model_caches.hpp"
 #include "gas/sgerg88.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
+
+using namespace testsupport;
 
 struct Outcome {
     int32_t status;
@@ -60,10 +62,6 @@ void expectCachesInvisible(const std::vector<Call>& calls) {
     }
 }
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-double up(double v) { return std::nextafter(v, std::numeric_limits<double>::infinity()); }
-
 using Gas = std::array<double, kAgaDetailComponentCount>;
 
 constexpr Gas kLean = {0.965222, 0.002595, 0.005956, 0.018186, 0.004596, 0.0, 0.0,
@@ -83,9 +81,9 @@ Call detail(double p, double t, const Gas& gas) {
 
 TEST(GasModelCaches, DetailMethod) {
     Gas methaneBit = kLean;
-    methaneBit[0] = up(methaneBit[0]);
+    methaneBit[0] = above(methaneBit[0]);
     Gas argonBit = kLean;
-    argonBit[20] = up(0.0);  // the smallest subnormal instead of 0
+    argonBit[20] = above(0.0);  // the smallest subnormal instead of 0
     Gas negativeZero = kLean;
     negativeZero[9] = -0.0;
     Gas tooMuchWater = kLean;
@@ -94,10 +92,10 @@ TEST(GasModelCaches, DetailMethod) {
         detail(6, 300, kLean),       detail(6, 300, kRich),        detail(6, 300, kLean),  // A B A
         detail(6, 300, methaneBit),  detail(6, 300, kLean),        detail(6, 300, argonBit),
         detail(6, 300, negativeZero), detail(6, 300, kLean),
-        detail(6, up(300), kLean),   detail(6, 300, kLean),        detail(up(6), 300, kLean),
+        detail(6, above(300.0), kLean),   detail(6, 300, kLean),        detail(above(6.0), 300, kLean),
         detail(70, 300, kLean),      detail(6, 300, kLean),        detail(6, 100, kLean),  // failing between
         detail(6, 300, tooMuchWater), detail(6, 300, kLean),       detail(6, 0, kLean),    // 0 K
-        detail(6, kNaN, kLean),      detail(kNaN, 300, kLean),     detail(6, 300, kLean),  // NaN
+        detail(6, kNaNd, kLean),      detail(kNaNd, 300, kLean),     detail(6, 300, kLean),  // NaN
         detail(0, 300, kLean),       detail(1e-12, 300, kLean),    detail(60, 225, kRich),
     };
     // More gases and temperatures than the caches hold, then the first again.
@@ -138,20 +136,20 @@ Call gross2(double p, double t, GrossInputs g) {
 TEST(GasModelCaches, GrossMethods) {
     const GrossInputs base;
     GrossInputs hvBit = base;
-    hvBit.hv = up(hvBit.hv);
+    hvBit.hv = above(hvBit.hv);
     GrossInputs negativeNitrogen = base;
     negativeNitrogen.hv = 60.0;  // more than the hydrocarbon can carry
     GrossInputs other = base;
     other.rd = 0.65;
     other.co2 = 0.03;
     GrossInputs nan = base;
-    nan.rd = kNaN;
+    nan.rd = kNaNd;
     std::vector<Call> calls = {
         gross1(6, 300, base),  gross1(6, 300, other), gross1(6, 300, base),   gross1(6, 300, hvBit),
-        gross1(6, 300, base),  gross2(6, 300, base),  gross1(6, 300, base),   gross1(6, up(300), base),
+        gross1(6, 300, base),  gross2(6, 300, base),  gross1(6, 300, base),   gross1(6, above(300.0), base),
         gross1(6, 300, negativeNitrogen), gross1(6, 300, base), gross1(6, 600, base), gross1(6, 300, base),
         gross1(6, 0, base),    gross1(6, 300, nan),   gross1(6, 300, base),   gross2(6, 300, nan),
-        gross2(6, 300, other), gross2(up(6), 300, other), gross2(-1, 300, base), gross2(6, 300, base),
+        gross2(6, 300, other), gross2(above(6.0), 300, other), gross2(-1, 300, base), gross2(6, 300, base),
     };
     for (int k = 0; k < 6; ++k) {
         GrossInputs g = base;
@@ -178,7 +176,7 @@ Call sgerg(double p, double t, SgergInputs g) {
 TEST(GasModelCaches, Sgerg88) {
     const SgergInputs base;
     SgergInputs hsBit = base;
-    hsBit.hs = up(hsBit.hs);
+    hsBit.hs = above(hsBit.hs);
     SgergInputs other = base;
     other.rd = 0.65;
     other.h2 = 0.05;
@@ -188,13 +186,13 @@ TEST(GasModelCaches, Sgerg88) {
     noConvergence.hs = 20.0;
     noConvergence.rd = 0.9;
     SgergInputs nan = base;
-    nan.co2 = kNaN;
+    nan.co2 = kNaNd;
     std::vector<Call> calls = {
         sgerg(60, 10, base),     sgerg(60, 10, other),  sgerg(60, 10, base),  sgerg(60, 10, hsBit),
-        sgerg(60, 10, base),     sgerg(60, up(10), base), sgerg(up(60), 10, base),
+        sgerg(60, 10, base),     sgerg(60, above(10.0), base), sgerg(above(60.0), 10, base),
         sgerg(60, 10, tooLight), sgerg(60, 10, base),   sgerg(130, 10, base), sgerg(60, 10, base),
         sgerg(60, 10, noConvergence), sgerg(60, 10, base), sgerg(60, 10, nan), sgerg(60, 0, base),
-        sgerg(60, kNaN, base),   sgerg(0, 10, base),    sgerg(120, -10, other),
+        sgerg(60, kNaNd, base),   sgerg(0, 10, base),    sgerg(120, -10, other),
     };
     for (int k = 0; k < 6; ++k) {
         SgergInputs g = base;

@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "gas/nx19.hpp"
+#include "test_support.hpp"
 
 namespace {
+
+using namespace OrvoCalcs::testsupport;
 
 using OrvoCalcs::agaNx19;
 using OrvoCalcs::kNx19StatusOk;
 using OrvoCalcs::kNx19StatusOutsideRegions;
 using OrvoCalcs::nx19Region;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-double below(double v) { return std::nextafter(v, -kInf); }
-double above(double v) { return std::nextafter(v, kInf); }
 
 // With relative density 0.6 and no diluents both adjustment factors are 1 to
 // within 2e-8, so a reduced state (pi, tau) is reached at about these P, T.
@@ -78,7 +74,7 @@ TEST(Nx19, RegionBoundsAndTheirInclusion) {
         {1.3, below(0.88), 4},   {1.3, 0.84, 4},         {0.5, 0.84, 2},
         {0.5, below(0.84), 0},   {3.0, 0.84, 5},         {3.0, 0.88, 6},
         {2.0, 1.0, 6},           {below(2.0), 1.0, 3},   {2.0, 0.86, 5},
-        {kNaN, 1.0, 0},          {1.0, kNaN, 0},         {kInf, 1.0, 0},
+        {kNaNd, 1.0, 0},          {1.0, kNaNd, 0},         {kInfd, 1.0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nx19Region(c.pi, c.tau), c.region) << "pi " << c.pi << " tau " << c.tau;
@@ -129,12 +125,12 @@ TEST(Nx19, StatesOutsideEveryRegionGive27) {
         {"reduced temperature above 1.4", 250.0, 400.0, 0.6, 0, 0},
         {"reduced temperature below 0.84", 50.0, 220.0, 0.6, 0, 0},
         {"reduced pressure below 0", -5.0, 288.15, 0.6, 0, 0},
-        {"infinite pressure", kInf, 288.15, 0.6, 0, 0},
-        {"NaN pressure", kNaN, 288.15, 0.6, 0, 0},
-        {"NaN temperature", 50.0, kNaN, 0.6, 0, 0},
-        {"NaN relative density", 50.0, 288.15, kNaN, 0, 0},
-        {"NaN nitrogen", 50.0, 288.15, 0.6, kNaN, 0},
-        {"NaN carbon dioxide", 50.0, 288.15, 0.6, 0, kNaN},
+        {"infinite pressure", kInfd, 288.15, 0.6, 0, 0},
+        {"NaN pressure", kNaNd, 288.15, 0.6, 0, 0},
+        {"NaN temperature", 50.0, kNaNd, 0.6, 0, 0},
+        {"NaN relative density", 50.0, 288.15, kNaNd, 0, 0},
+        {"NaN nitrogen", 50.0, 288.15, 0.6, kNaNd, 0},
+        {"NaN carbon dioxide", 50.0, 288.15, 0.6, 0, kNaNd},
         // Inside region 2 (pi about 1e-6), but a root of a negative number
         // leaves no real factor.
         {"no real root", (1e-6 - 0.0147) * 68.94757, 288.15, 0.6, 0, 0},
@@ -149,7 +145,7 @@ TEST(Nx19, StatesOutsideEveryRegionGive27) {
 TEST(Nx19, StatusZeroComesOnlyWithAFiniteFactor) {
     // Each input in turn takes an extreme value; the others stay ordinary.
     const double base[5] = {50.0, 288.15, 0.6, 0.01, 0.01};
-    const double extremes[] = {kNaN, kInf, -kInf, 0.0, -1.0, 1e300, -1e300, 5.0};
+    const double extremes[] = {kNaNd, kInfd, -kInfd, 0.0, -1.0, 1e300, -1e300, 5.0};
     for (int i = 0; i < 5; ++i) {
         for (double e : extremes) {
             double in[5];

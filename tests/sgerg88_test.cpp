@@ -2,17 +2,17 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "gas/sgerg88.hpp"
+#include "test_support.hpp"
 
 namespace {
+
+using namespace OrvoCalcs::testsupport;
 
 using OrvoCalcs::gergCalc;
 namespace sg = OrvoCalcs::sgerg88;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kUnwritten = -12345.0;
 
 struct Gas {
@@ -104,10 +104,10 @@ TEST(Sgerg88, RangeLimitsAreInclusive) {
         // -10.15, compared in double precision.
         {"T max", 60.0, maxT, kIsoGas1, 0},
         {"T 64.85", 60.0, 64.85, kIsoGas1, 2},
-        {"T above", 60.0, std::nextafter(maxT, kInf), kIsoGas1, 2},
+        {"T above", 60.0, std::nextafter(maxT, kInfd), kIsoGas1, 2},
         {"T min", 60.0, minT, kIsoGas1, 0},
         {"T -10.15", 60.0, -10.15, kIsoGas1, 2},
-        {"T below", 60.0, std::nextafter(minT, -kInf), kIsoGas1, 2},
+        {"T below", 60.0, std::nextafter(minT, -kInfd), kIsoGas1, 2},
         {"rd min", 60.0, 10.0, {0.55, 32.0, 0.0, 0.1}, 0},
         {"rd below", 60.0, 10.0, {std::nextafter(0.55, 0.0), 32.0, 0.0, 0.1}, 25},
         {"rd max", 60.0, 10.0, {0.9, 20.0, 0.24, 0.1}, 0},
@@ -178,7 +178,7 @@ TEST(Sgerg88, NonFiniteInputsFailTheirOwnCheck) {
     };
     constexpr Case kCases[] = {{0, 1}, {1, 2}, {2, 25}, {3, 26}, {4, 5}, {5, 10}};
     for (const Case& c : kCases) {
-        for (const double bad : {kNaN, kInf, -kInf}) {
+        for (const double bad : {kNaNd, kInfd, -kInfd}) {
             SCOPED_TRACE(testing::Message() << "input " << c.input << " = " << bad);
             double in[6] = {60.0, 10.0, kIsoGas1.relDens, kIsoGas1.calorificVal, kIsoGas1.co2,
                             kIsoGas1.h2};
@@ -238,7 +238,7 @@ TEST(Sgerg88Iter, ConvergesToTheGivenPressure) {
 TEST(Sgerg88Iter, NaNPressureNeverConverges) {
     double v = 0.0;
     double z = 0.0;
-    EXPECT_EQ(sg::ITER(kNaN, 283.15, -0.05, 0.003, &v, &z), 30);
+    EXPECT_EQ(sg::ITER(kNaNd, 283.15, -0.05, 0.003, &v, &z), 30);
 }
 
 // A negative product under a root is refused before the root is taken, and
