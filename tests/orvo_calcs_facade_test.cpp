@@ -14,20 +14,7 @@
 namespace {
 
 using OrvoCalcs::OrvoCalcsClass;
-using OrvoCalcs::testsupport::sameBits;
-
-// HART codes.
-constexpr uint8_t kHart = 0;
-constexpr uint16_t kHartBar = 7;
-constexpr uint16_t kHartKPa = 12;
-constexpr uint16_t kHartMPa = 237;
-constexpr uint16_t kHartCelsius = 32;
-constexpr uint16_t kHartFahrenheit = 33;
-constexpr uint16_t kHartKelvin = 35;
-constexpr uint16_t kHartKgPerM3 = 92;
-constexpr uint16_t kHartLbPerFt3 = 94;
-constexpr uint16_t kHartNotACode = 156;
-constexpr uint16_t kHartLitre = 41;  // translates, but is no unit of the quantities here
+using namespace OrvoCalcs::testsupport;
 
 // A natural gas at SGERG-88's own reference state (code 0): Hs 40.66 MJ/m3,
 // relative density 0.581, 0.6 % CO2.

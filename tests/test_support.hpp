@@ -77,6 +77,21 @@ inline float convertedBy(float value, double factor) {
     return static_cast<float>(static_cast<double>(value) * factor);
 }
 
+// HART unit codes of the quantities the gas calculations take (communication
+// type 0).
+inline constexpr uint8_t kHart = 0;
+inline constexpr uint16_t kHartPsi = 6;
+inline constexpr uint16_t kHartBar = 7;
+inline constexpr uint16_t kHartKPa = 12;
+inline constexpr uint16_t kHartMPa = 237;
+inline constexpr uint16_t kHartCelsius = 32;
+inline constexpr uint16_t kHartFahrenheit = 33;
+inline constexpr uint16_t kHartKelvin = 35;
+inline constexpr uint16_t kHartLitre = 41;  // translates, but is no unit of pressure, temperature or density
+inline constexpr uint16_t kHartKgPerM3 = 92;
+inline constexpr uint16_t kHartLbPerFt3 = 94;
+inline constexpr uint16_t kHartNotACode = 156;  // no HART unit code
+
 // The attribute index of each business rule, as the rules report it (the
 // high byte of an error or warning result). The sensor limits and minimum
 // spans share one index.

@@ -11,22 +11,12 @@
 #include "config/device_parameter_image.hpp"
 #include "config_fixtures.hpp"
 #include "orvocalcs/orvocalcs.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr uint8_t kHart = 0;
-constexpr uint16_t kHartBar = 7;
-constexpr uint16_t kHartKPa = 12;
-constexpr uint16_t kHartMPa = 237;
-constexpr uint16_t kHartPsi = 6;
-constexpr uint16_t kHartCelsius = 32;
-constexpr uint16_t kHartKelvin = 35;
-constexpr uint16_t kHartKgPerM3 = 92;
-constexpr uint16_t kHartNotACode = 156;
-constexpr uint16_t kHartLitre = 41;
-
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using namespace testsupport;
 
 // The facade's class-wide results after a calculation.
 struct FacadeOutcome {

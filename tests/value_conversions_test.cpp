@@ -13,11 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "test_support.hpp"
 #include "units/value_conversions.hpp"
 
 namespace {
 
 using namespace OrvoCalcs;
+using testsupport::sameBits;
 
 using Conversion = float (*)(uint16_t, float, uint16_t*);
 
@@ -109,7 +111,6 @@ bool isFormulaCode(const Quantity& q, uint16_t code) {
     return name == "temperature" || (name == "density" && code >= 110 && code <= 113);
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // Every code of the 16-bit range, through both functions of every pair: the
 // known set must be exactly the vocabulary's; an unknown code returns the
