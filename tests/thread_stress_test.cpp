@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -17,23 +16,16 @@
 
 #include "config_fixtures.hpp"
 #include "orvocalcs/orvocalcs.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
+using namespace testsupport;
+
 // The bits of everything a call returns or leaves readable.
 using Outcome = std::vector<uint64_t>;
 
-uint64_t bitsOf(double v) {
-    uint64_t b = 0;
-    std::memcpy(&b, &v, sizeof v);
-    return b;
-}
-uint64_t bitsOf(float v) {
-    uint32_t b = 0;
-    std::memcpy(&b, &v, sizeof v);
-    return b;
-}
 
 Outcome facadeOutcome(int32_t status) {
     return {static_cast<uint64_t>(status), bitsOf(OrvoCalcsClass::getCompFactor()),
@@ -83,16 +75,6 @@ struct Call {
     std::string name;
     std::function<Outcome()> run;
 };
-
-constexpr uint8_t kHart = 0;
-constexpr uint16_t kHartBar = 7;
-constexpr uint16_t kHartPsi = 6;
-constexpr uint16_t kHartKPa = 12;
-constexpr uint16_t kHartMPa = 237;
-constexpr uint16_t kHartCelsius = 32;
-constexpr uint16_t kHartFahrenheit = 33;
-constexpr uint16_t kHartKelvin = 35;
-constexpr uint16_t kHartKgPerM3 = 92;
 
 // Gases of the detail method: a lean and a rich one, blended by k.
 Composition detailGas(int k) {
