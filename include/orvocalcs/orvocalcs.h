@@ -186,6 +186,73 @@ ORVOCALCS_API orvo_gas_result orvo_nx19_protocol(const orvo_nx19_protocol_input*
 ORVOCALCS_API orvo_gas_result orvo_detail(const orvo_detail_input* input);
 ORVOCALCS_API orvo_gas_result orvo_detail_protocol(const orvo_detail_protocol_input* input);
 
+/* ---- Gas properties: GERG-2008 and the detail method --------------------------- */
+
+/* As orvocalcs/gas_properties.hpp: MPa, K, mol/dm3, kg/m3, g/mol, J/mol,
+   J/(mol K), m/s, K/MPa. status 0; 50, 51 warnings (values computed);
+   52 to 59 refused (ORVO_PROPERTIES_*). */
+enum {
+    ORVO_PROPERTIES_OK = 0,
+    ORVO_PROPERTIES_OUTSIDE_NORMAL_RANGE = 50,
+    ORVO_PROPERTIES_OUTSIDE_EXTENDED_RANGE = 51,
+    ORVO_PROPERTIES_FRACTION_SUM = 52,
+    ORVO_PROPERTIES_NEGATIVE_FRACTION = 53,
+    ORVO_PROPERTIES_NOT_FINITE = 54,
+    ORVO_PROPERTIES_TEMPERATURE_NOT_POSITIVE = 55,
+    ORVO_PROPERTIES_PRESSURE_NOT_POSITIVE = 56,
+    ORVO_PROPERTIES_NO_DENSITY = 57,
+    ORVO_PROPERTIES_UNKNOWN_ROOT = 58,
+    ORVO_PROPERTIES_NO_FINITE_RESULT = 59
+};
+
+/* Which density root where a state has two: the stable one (lowest Gibbs
+   energy, the default 0), the gas-like or the liquid-like one. */
+enum { ORVO_ROOT_STABLE = 0, ORVO_ROOT_GAS_LIKE = 1, ORVO_ROOT_LIQUID_LIKE = 2 };
+
+typedef struct orvo_gerg2008_input {
+    double pressure_mpa;
+    double temperature_k;
+    orvo_composition composition;
+    int root; /* ORVO_ROOT_* */
+} orvo_gerg2008_input;
+
+typedef struct orvo_gerg2008_density_input {
+    double molar_density_mol_per_dm3;
+    double temperature_k;
+    orvo_composition composition;
+} orvo_gerg2008_density_input;
+
+typedef struct orvo_gas_properties {
+    int32_t status;
+    uint8_t density_root_count; /* 1 or 2 */
+    uint8_t density_root_index; /* 0 the lower-density root (or the only one), 1 the higher */
+    double pressure_mpa;
+    double compressibility_factor;
+    double molar_density_mol_per_dm3;
+    double mass_density_kg_per_m3;
+    double molar_mass_g_per_mol;
+    double dp_drho_mpa_dm3_per_mol;
+    double d2p_drho2_mpa_dm6_per_mol2;
+    double d2p_dt_drho_mpa_dm3_per_mol_k;
+    double dp_dt_mpa_per_k;
+    double internal_energy_j_per_mol;
+    double enthalpy_j_per_mol;
+    double entropy_j_per_mol_k;
+    double isochoric_heat_capacity_j_per_mol_k;
+    double isobaric_heat_capacity_j_per_mol_k;
+    double speed_of_sound_m_per_s;
+    double gibbs_energy_j_per_mol;
+    double joule_thomson_k_per_mpa;
+    double isentropic_exponent;
+    double helmholtz_energy_j_per_mol;
+} orvo_gas_properties;
+
+ORVOCALCS_API orvo_gas_properties orvo_gerg2008(const orvo_gerg2008_input* input);
+/* Z and mass density only (ORVO_DENSITY_MASS_KG_PER_M3), the same bits. */
+ORVOCALCS_API orvo_gas_result orvo_gerg2008_density(const orvo_gerg2008_input* input);
+ORVOCALCS_API orvo_gas_properties orvo_gerg2008_at_density(const orvo_gerg2008_density_input* input);
+ORVOCALCS_API orvo_gas_properties orvo_detail_properties(const orvo_detail_input* input);
+
 /* "methane", "carbon-dioxide", ... and "CH4", "CO2", ...; "" outside 0..20.
    orvo_find_component returns 1 and writes the index for a name (any case)
    or formula (exact), 0 for none. */
@@ -333,7 +400,9 @@ enum {
     ORVO_MODEL_GROSS1 = 1,
     ORVO_MODEL_GROSS2 = 2,
     ORVO_MODEL_NX19 = 3,
-    ORVO_MODEL_DETAIL = 4
+    ORVO_MODEL_DETAIL = 4,
+    ORVO_MODEL_GERG2008 = 5,            /* the gas property functions above */
+    ORVO_MODEL_DETAIL_PROPERTIES = 6
 };
 
 ORVOCALCS_API const char* orvo_gas_model_name(int model);

@@ -5,6 +5,7 @@
 
 #include "orvocalcs/conversions.hpp"
 #include "orvocalcs/gas_calculations.hpp"
+#include "orvocalcs/gas_properties.hpp"
 #include "orvocalcs/orvo_calcs_class.hpp"
 #include "orvocalcs/orvocalcs.h"
 #include "orvocalcs/result_texts.hpp"
@@ -28,7 +29,9 @@ static_assert(ORVO_MODEL_SGERG88 == static_cast<int>(GasModel::Sgerg88) &&
               ORVO_MODEL_GROSS1 == static_cast<int>(GasModel::Aga8GrossMethod1) &&
               ORVO_MODEL_GROSS2 == static_cast<int>(GasModel::Aga8GrossMethod2) &&
               ORVO_MODEL_NX19 == static_cast<int>(GasModel::AgaNx19) &&
-              ORVO_MODEL_DETAIL == static_cast<int>(GasModel::Aga8Detail));
+              ORVO_MODEL_DETAIL == static_cast<int>(GasModel::Aga8Detail) &&
+              ORVO_MODEL_GERG2008 == static_cast<int>(GasModel::Gerg2008) &&
+              ORVO_MODEL_DETAIL_PROPERTIES == static_cast<int>(GasModel::Aga8DetailProperties));
 
 ProtocolValue fromC(orvo_protocol_value v) { return {v.value, v.unit_code}; }
 
@@ -43,9 +46,49 @@ orvo_gas_result toC(const GasResult& r) {
             r.relativeDensity, r.calorificValue};
 }
 
+orvo_gas_properties toC(const GasProperties& p) {
+    return {p.status,
+            p.densityRootCount,
+            p.densityRootIndex,
+            p.pressureMPa,
+            p.compressibilityFactor,
+            p.molarDensityMolPerDm3,
+            p.massDensityKgPerM3,
+            p.molarMassGPerMol,
+            p.dPdRhoMPaDm3PerMol,
+            p.d2PdRho2MPaDm6PerMol2,
+            p.d2PdTdRhoMPaDm3PerMolK,
+            p.dPdTMPaPerK,
+            p.internalEnergyJPerMol,
+            p.enthalpyJPerMol,
+            p.entropyJPerMolK,
+            p.isochoricHeatCapacityJPerMolK,
+            p.isobaricHeatCapacityJPerMolK,
+            p.speedOfSoundMPerS,
+            p.gibbsEnergyJPerMol,
+            p.jouleThomsonKPerMPa,
+            p.isentropicExponent,
+            p.helmholtzEnergyJPerMol};
+}
+
+static_assert(ORVO_ROOT_STABLE == static_cast<int>(DensityRoot::Stable) &&
+              ORVO_ROOT_GAS_LIKE == static_cast<int>(DensityRoot::GasLike) &&
+              ORVO_ROOT_LIQUID_LIKE == static_cast<int>(DensityRoot::LiquidLike));
+static_assert(ORVO_PROPERTIES_OUTSIDE_NORMAL_RANGE == kGasPropertiesOutsideNormalRange &&
+              ORVO_PROPERTIES_UNKNOWN_ROOT == kGasPropertiesUnknownRoot &&
+              ORVO_PROPERTIES_NO_FINITE_RESULT == kGasPropertiesNoFiniteResult);
+
+Gerg2008Input fromC(const orvo_gerg2008_input& in) {
+    // A root number outside the three becomes one the library refuses (58),
+    // never one of the three by wrapping.
+    const bool known = in.root >= ORVO_ROOT_STABLE && in.root <= ORVO_ROOT_LIQUID_LIKE;
+    return {in.pressure_mpa, in.temperature_k, fromC(in.composition),
+            static_cast<DensityRoot>(known ? in.root : ORVO_ROOT_LIQUID_LIKE + 1)};
+}
+
 // A model number of the C API, or none.
 bool modelOf(int model, GasModel* gasModel) {
-    if (model < ORVO_MODEL_SGERG88 || model > ORVO_MODEL_DETAIL) return false;
+    if (model < ORVO_MODEL_SGERG88 || model > ORVO_MODEL_DETAIL_PROPERTIES) return false;
     *gasModel = static_cast<GasModel>(model);
     return true;
 }
@@ -111,6 +154,22 @@ orvo_gas_result orvo_detail(const orvo_detail_input* in) {
 orvo_gas_result orvo_detail_protocol(const orvo_detail_protocol_input* in) {
     return toC(computeAga8Detail(Aga8DetailProtocolInput{in->communication_type, fromC(in->pressure),
                                                          fromC(in->temperature), fromC(in->composition)}));
+}
+
+orvo_gas_properties orvo_gerg2008(const orvo_gerg2008_input* in) { return toC(computeGerg2008(fromC(*in))); }
+
+orvo_gas_result orvo_gerg2008_density(const orvo_gerg2008_input* in) {
+    return toC(computeGerg2008Density(fromC(*in)));
+}
+
+orvo_gas_properties orvo_gerg2008_at_density(const orvo_gerg2008_density_input* in) {
+    return toC(computeGerg2008AtDensity(
+        Gerg2008DensityInput{in->molar_density_mol_per_dm3, in->temperature_k, fromC(in->composition)}));
+}
+
+orvo_gas_properties orvo_detail_properties(const orvo_detail_input* in) {
+    return toC(computeAga8DetailProperties(
+        Aga8DetailInput{in->pressure_mpa, in->temperature_k, fromC(in->composition)}));
 }
 
 const char* orvo_component_name(int component) {

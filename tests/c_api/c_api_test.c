@@ -122,6 +122,69 @@ static void conversions(void) {
     EXPECT(orvo_translate_unit_code(0, 9999).status == 42);
 }
 
+static double relative(double a, double b) { return fabs(a - b) / fabs(b); }
+
+/* GERG-2008 at the first published reference state (the 21-component gas at
+   400 K, 50 MPa), the other forms against it, and refused input. */
+static void gasProperties(void) {
+    static const struct {
+        int component;
+        double fraction;
+    } gas[] = {{ORVO_METHANE, 0.77824},       {ORVO_NITROGEN, 0.02},       {ORVO_CARBON_DIOXIDE, 0.06},
+               {ORVO_ETHANE, 0.08},           {ORVO_PROPANE, 0.03},        {ORVO_I_BUTANE, 0.0015},
+               {ORVO_N_BUTANE, 0.003},        {ORVO_I_PENTANE, 0.0005},    {ORVO_N_PENTANE, 0.00165},
+               {ORVO_N_HEXANE, 0.00215},      {ORVO_N_HEPTANE, 0.00088},   {ORVO_N_OCTANE, 0.00024},
+               {ORVO_N_NONANE, 0.00015},      {ORVO_N_DECANE, 9e-05},      {ORVO_HYDROGEN, 0.004},
+               {ORVO_OXYGEN, 0.005},          {ORVO_CARBON_MONOXIDE, 0.002}, {ORVO_WATER, 0.0001},
+               {ORVO_HYDROGEN_SULFIDE, 0.0025}, {ORVO_HELIUM, 0.007},      {ORVO_ARGON, 0.001}};
+    size_t i;
+    orvo_gerg2008_input in;
+    orvo_gerg2008_density_input at;
+    orvo_detail_input detail;
+    orvo_gas_properties p, q, d;
+    orvo_gas_result z;
+    memset(&in, 0, sizeof in);
+    for (i = 0; i < sizeof gas / sizeof gas[0]; ++i) in.composition.mole_fraction[gas[i].component] = gas[i].fraction;
+    in.pressure_mpa = 50.0;
+    in.temperature_k = 400.0;
+    p = orvo_gerg2008(&in);
+    EXPECT(p.status == ORVO_PROPERTIES_OUTSIDE_NORMAL_RANGE); /* 50 MPa: extended range */
+    EXPECT(relative(p.molar_density_mol_per_dm3, 12.79828626082062) < 1e-9);
+    EXPECT(relative(p.compressibility_factor, 1.1746906663837169) < 1e-9);
+    EXPECT(relative(p.speed_of_sound_m_per_s, 714.4248840596024) < 1e-8);
+    EXPECT(relative(p.isentropic_exponent, 2.6838202550580323) < 1e-8);
+    EXPECT(p.density_root_count == 1);
+
+    z = orvo_gerg2008_density(&in);
+    EXPECT(z.status == p.status && z.compressibility_factor == p.compressibility_factor &&
+           z.density == p.mass_density_kg_per_m3 && z.density_kind == ORVO_DENSITY_MASS_KG_PER_M3);
+
+    memset(&at, 0, sizeof at);
+    at.molar_density_mol_per_dm3 = p.molar_density_mol_per_dm3;
+    at.temperature_k = 400.0;
+    at.composition = in.composition;
+    q = orvo_gerg2008_at_density(&at);
+    EXPECT(relative(q.pressure_mpa, 50.0) < 1e-12);
+
+    memset(&detail, 0, sizeof detail);
+    detail.pressure_mpa = 50.0;
+    detail.temperature_k = 400.0;
+    detail.composition = in.composition;
+    d = orvo_detail_properties(&detail);
+    EXPECT(d.status == ORVO_PROPERTIES_OUTSIDE_NORMAL_RANGE); /* 400 K: beyond the detail method's range */
+    EXPECT(relative(d.molar_density_mol_per_dm3, 12.807924036488005) < 1e-8);
+
+    in.root = 7;
+    EXPECT(orvo_gerg2008(&in).status == ORVO_PROPERTIES_UNKNOWN_ROOT);
+    in.root = 256; /* would wrap to 0 in a byte */
+    EXPECT(orvo_gerg2008(&in).status == ORVO_PROPERTIES_UNKNOWN_ROOT);
+    in.root = ORVO_ROOT_STABLE;
+    in.composition.mole_fraction[0] += 0.01;
+    EXPECT(orvo_gerg2008(&in).status == ORVO_PROPERTIES_FRACTION_SUM);
+    EXPECT(strlen(orvo_gas_status_text(ORVO_MODEL_GERG2008, ORVO_PROPERTIES_FRACTION_SUM)) > 0);
+    EXPECT(strcmp(orvo_gas_model_name(ORVO_MODEL_GERG2008), "GERG-2008") == 0);
+}
+
 /* examples/water_flow.json as a C record. */
 static void waterFlow(orvo_config_record* r) {
     orvo_config_record_init(r);
@@ -214,6 +277,7 @@ static void texts(void) {
 int main(void) {
     gasModels();
     conversions();
+    gasProperties();
     configurationCheck();
     texts();
     if (failures != 0) {
