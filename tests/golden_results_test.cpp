@@ -315,30 +315,15 @@ void iapwsGrid(Results& out) {
     }
 }
 
-// A natural gas in flow with its 9 x 7 compressibility table; the density
-// selection is varied by the grid.
+// The natural gas in flow of the fixtures with its density selection varied
+// by the grid, and a compressibility table rising by 0.001 from 0.9 point by
+// point, so that the interpolation of the table shows in the densities.
 OrvoDbClass gasFlowRecord(uint8_t densitySelection) {
-    OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord();
-    r.gpd_medium_selection = 3;
+    OrvoDbClass r = OrvoCalcs::fixtures::gasFlowRecord();
     r.gpd_gas_density_selection = densitySelection;
-    r.gpd_temperature_range_high_limit_value = 60.0f;
-    r.gpd_gas_density_standard_condition_value = 0.8f;
-    for (std::size_t i = 0; i < r.gpd_spline_gas_static_pressure_table_values.size(); ++i) {
-        r.gpd_spline_gas_static_pressure_table_values[i] = 2.0f * static_cast<float>(i + 1);
-    }
-    for (std::size_t i = 0; i < r.gpd_spline_gas_temperature_table_values.size(); ++i) {
-        r.gpd_spline_gas_temperature_table_values[i] = 10.0f * static_cast<float>(i);
-    }
     for (std::size_t i = 0; i < r.gpd_spline_gas_compr_factor_table_values.size(); ++i) {
         r.gpd_spline_gas_compr_factor_table_values[i] = 0.9f + 0.001f * static_cast<float>(i);
     }
-    r.gpd_mole_fractions_table_values = {};
-    r.gpd_mole_fractions_table_values[0] = 90.0f;
-    r.gpd_mole_fractions_table_values[1] = 5.0f;
-    r.gpd_mole_fractions_table_values[2] = 2.0f;
-    r.gpd_mole_fractions_table_values[3] = 3.0f;
-    r.gpd_gas_compr_factor_normal_condition = 0.998f;
-    r.fcd_calorific_value = 40.0f;
     return r;
 }
 
