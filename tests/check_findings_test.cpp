@@ -10,12 +10,15 @@
 
 #include "config_fixtures.hpp"
 #include "orvocalcs/orvocalcs.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
-constexpr uint16_t kFbKelvin = 1000;
-constexpr uint16_t kFbFahrenheit = 1002;
+using fixtures::kFbFahrenheit;
+using fixtures::kFbKelvin;
+using testsupport::resultCode;
+namespace attribute = testsupport::attribute;
 
 struct Expected {
     uint16_t attribute;
@@ -68,11 +71,11 @@ TEST(CheckFindings, EveryFaultOfALiquidFlowInTableOrder) {
     r.fcd_p_dp_base_condition_value = 60.0f;                      // range 0 to 50 kPa
     r.fcd_diamter_ratio_value = 0.85f;                            // orifice 0.3 to 0.8: a warning
     r.gpd_spline_liquid_density_temperature_table_values[2] = 160.0f;  // range 0 to 150 degC
-    expectFindings("flow", r, 25 * 256 + 137,
-                   {{25, -1, 137, E, true, 200.0f, 102.0f, fixtures::kFbBar, ""},
-                    {19, -1, 0, E, true, 60.0f, 50.0f, fixtures::kFbKilopascal, ""},
-                    {82, -1, 1, W, true, 0.85f, 0.8f, 0, ""},
-                    {54, 2, 128, E, true, 160.0f, 150.0f, fixtures::kFbCelsius, ""}});
+    expectFindings("flow", r, resultCode(attribute::kStaticPressureRange, 137),
+                   {{attribute::kStaticPressureRange, -1, 137, E, true, 200.0f, 102.0f, fixtures::kFbBar, ""},
+                    {attribute::kBasePressureDifference, -1, 0, E, true, 60.0f, 50.0f, fixtures::kFbKilopascal, ""},
+                    {attribute::kDiameterRatio, -1, 1, W, true, 0.85f, 0.8f, 0, ""},
+                    {attribute::kLiquidTableTemperatures, 2, 128, E, true, 160.0f, 150.0f, fixtures::kFbCelsius, ""}});
 }
 
 TEST(CheckFindings, LimitsFormedInDegreesCelsiusAreGivenInTheRecordsUnit) {
@@ -87,7 +90,8 @@ TEST(CheckFindings, LimitsFormedInDegreesCelsiusAreGivenInTheRecordsUnit) {
     kelvin.gpd_temperature_substitute_value = 293.15f;
     kelvin.gpd_spline_liquid_density_temperature_table_values = {293.15f, 313.15f, 333.15f, 0.0f, 0.0f, 0.0f};
     kelvin.fcd_spline_specific_heat_temperature_table_values = {273.15f, 298.15f, 323.15f, 348.15f, 373.15f};
-    expectFindings("kelvin", kelvin, 26 * 256 + 135, {{26, -1, 135, E, true, 405.0f, 402.537f, kFbKelvin, ""}});
+    expectFindings("kelvin", kelvin, resultCode(attribute::kTemperatureRange, 135),
+                   {{attribute::kTemperatureRange, -1, 135, E, true, 405.0f, 402.537f, kFbKelvin, ""}});
 
     // In degF, a span is a difference: 150 degC of span is 270 degF, and
     // 1.02 x a 300 degF minimum span is 306 degF.
@@ -102,8 +106,8 @@ TEST(CheckFindings, LimitsFormedInDegreesCelsiusAreGivenInTheRecordsUnit) {
     fahrenheit.gpd_temperature_substitute_value = 68.0f;
     fahrenheit.gpd_spline_liquid_density_temperature_table_values = {68.0f, 104.0f, 140.0f, 0.0f, 0.0f, 0.0f};
     fahrenheit.fcd_spline_specific_heat_temperature_table_values = {32.0f, 77.0f, 122.0f, 167.0f, 212.0f};
-    expectFindings("fahrenheit", fahrenheit, 26 * 256 + 138,
-                   {{26, -1, 138, E, true, 270.0f, 306.0f, kFbFahrenheit, ""}});
+    expectFindings("fahrenheit", fahrenheit, resultCode(attribute::kTemperatureRange, 138),
+                   {{attribute::kTemperatureRange, -1, 138, E, true, 270.0f, 306.0f, kFbFahrenheit, ""}});
 }
 
 TEST(CheckFindings, TablesGiveTheElementAtFault) {
@@ -112,10 +116,10 @@ TEST(CheckFindings, TablesGiveTheElementAtFault) {
     gas.gpd_spline_gas_compr_factor_table_values[10] = 2.5f;
     gas.gpd_mole_fractions_table_values[0] = 45.0f;  // methane at least 50 %
     gas.gpd_mole_fractions_table_values[1] = 50.0f;
-    expectFindings("gas", gas, 68 * 256 + 128,
-                   {{68, 8, 128, E, true, 21.0f, 20.0f, fixtures::kFbBar, ""},
-                    {70, 10, 0, E, true, 2.5f, 2.0f, 0, ""},
-                    {74, 0, 128, E, true, 45.0f, 50.0f, 0, "%"}});
+    expectFindings("gas", gas, resultCode(attribute::kCompressibilityTablePressures, 128),
+                   {{attribute::kCompressibilityTablePressures, 8, 128, E, true, 21.0f, 20.0f, fixtures::kFbBar, ""},
+                    {attribute::kCompressibilityFactors, 10, 0, E, true, 2.5f, 2.0f, 0, ""},
+                    {attribute::kGasComposition, 0, 128, E, true, 45.0f, 50.0f, 0, "%"}});
 }
 
 TEST(CheckFindings, ComputedValuesAndTheFieldsThatDecideThem) {
@@ -137,22 +141,23 @@ TEST(CheckFindings, ComputedValuesAndTheFieldsThatDecideThem) {
     nozzle.fcd_primary_element = 3;
     nozzle.fcd_tube_diameter_base_condition_value = 500.0f;
     nozzle.fcd_reynolds_number_base_condition_value = 3000.0f;
-    expectFindings("nozzle", nozzle, 0, {{83, -1, 1, W, true, 3000.0f, 21250.0f, 0, ""}});
+    expectFindings("nozzle", nozzle, 0, {{attribute::kReynoldsNumber, -1, 1, W, true, 3000.0f, 21250.0f, 0, ""}});
     OrvoDbClass narrow = fixtures::validFlowRecord();
     narrow.fcd_primary_element = 2;
     narrow.fcd_tube_diameter_base_condition_value = 50.0f;
     narrow.fcd_diamter_ratio_value = 0.2f;
-    expectFindings("D x beta", narrow, 0, {{81, -1, 1, W, true, 50.0f, 62.5f, fixtures::kFbMillimetre, ""}});
+    expectFindings("D x beta", narrow, 0,
+                   {{attribute::kTubeDiameter, -1, 1, W, true, 50.0f, 62.5f, fixtures::kFbMillimetre, ""}});
 }
 
 TEST(CheckFindings, SelectionsAndEqualLimitsHaveNoLimit) {
     OrvoDbClass level = fixtures::validLevelRecord();
     level.gpd_medium_selection = 3;  // a gas is never measured by level
     level.lcd_volume_range_low_limit_value = 10.0f;
-    expectFindings("level", level, 66 * 256 + 129,
-                   {{66, -1, 129, E, true, 0.0f, 0.0f, fixtures::kFbKgPerM3, ""},
-                    {15, -1, 0, E, false, 3.0f, 0.0f, 0, ""},
-                    {141, -1, 0, E, true, 10.0f, 10.0f, fixtures::kFbCubicMetre, ""}});
+    expectFindings("level", level, resultCode(attribute::kGasStandardDensity, 129),
+                   {{attribute::kGasStandardDensity, -1, 129, E, true, 0.0f, 0.0f, fixtures::kFbKgPerM3, ""},
+                    {attribute::kMedium, -1, 0, E, false, 3.0f, 0.0f, 0, ""},
+                    {attribute::kVolumeRange, -1, 0, E, true, 10.0f, 10.0f, fixtures::kFbCubicMetre, ""}});
 }
 
 TEST(CheckFindings, NoFindingsWhenTheCheckStopsBeforeTheRules) {

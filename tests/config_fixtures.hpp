@@ -13,12 +13,14 @@ namespace OrvoCalcs::fixtures {
 
 // Fieldbus unit codes (communication type 2): internal code + 1000.
 inline constexpr uint8_t kFieldbus = 2;
+inline constexpr uint16_t kFbKelvin = 1000;
 inline constexpr uint16_t kFbCelsius = 1001;
 inline constexpr uint16_t kFbFahrenheit = 1002;
 inline constexpr uint16_t kFbMetre = 1010;
 inline constexpr uint16_t kFbMillimetre = 1013;
 inline constexpr uint16_t kFbCubicMetre = 1034;
 inline constexpr uint16_t kFbKilogram = 1088;
+inline constexpr uint16_t kFbPound = 1094;
 inline constexpr uint16_t kFbKgPerM3 = 1097;
 inline constexpr uint16_t kFbGramPerCm3 = 1100;
 inline constexpr uint16_t kFbKilopascal = 1133;
@@ -26,24 +28,25 @@ inline constexpr uint16_t kFbBar = 1137;
 inline constexpr uint16_t kFbPascalSecond = 1159;
 inline constexpr uint16_t kFbKilowatt = 1190;
 inline constexpr uint16_t kFbKgPerS = 1322;
+inline constexpr uint16_t kFbM3PerS = 1347;
 inline constexpr uint16_t kFbM3PerH = 1349;
 // No protocol knows this code.
 inline constexpr uint16_t kUnknownCode = 9999;
 
 // The general data both fixtures share: sensors, measuring ranges and
-// substitutes in kPa, bar and degC.
-//   rule 0-5   sensor limits and spans: no function, only normalised
-//   rule 6     dp range (50, 0) kPa within the sensor (100, -100) x 1.02, span 50 >= 1 x 1.02
-//   rule 7     static pressure range (20, 1) bar = (2, 0.1) MPa within the sensor (100, 0) bar,
-//              span 1.9 >= 0.05 MPa x 1.02; liquid: high and low not negative
-//   rule 8     temperature range (150, 0) degC within the sensor (200, -40), span 150 >= 5 x 1.02;
-//              liquid: no high or low stage
-//   rule 15    dp substitute: no function
-//   rule 16    static pressure substitute in use, 10 bar = 1 MPa within the range
-//   rule 17    temperature substitute in use, 20 degC within the range
-//   rule 24    liquid table temperatures 20, 40, 60 degC (3 points) within the range, rising
-//   rule 25    liquid table densities 998, 992, 983 kg/m3, all positive
-//   rules 30-36 gas data: not a gas, not run
+// substitutes in kPa, bar and degC. By attribute (index) of the rules:
+//   sensor limits (203)             limits and spans: no function, only normalised
+//   dp range (24)                   (50, 0) kPa within the sensor (100, -100) x 1.02, span 50 >= 1 x 1.02
+//   static pressure range (25)      (20, 1) bar = (2, 0.1) MPa within the sensor (100, 0) bar,
+//                                   span 1.9 >= 0.05 MPa x 1.02; liquid: high and low not negative
+//   temperature range (26)          (150, 0) degC within the sensor (200, -40), span 150 >= 5 x 1.02;
+//                                   liquid: no high or low stage
+//   dp substitute (40)              no function
+//   static pressure substitute (41) in use, 10 bar = 1 MPa within the range
+//   temperature substitute (42)     in use, 20 degC within the range
+//   liquid table temperatures (54)  20, 40, 60 degC (3 points) within the range, rising
+//   liquid table densities (55)     998, 992, 983 kg/m3, all positive
+//   gas data (66 to 74)             not a gas, not run
 inline void fillGeneralData(OrvoDbClass& r) {
     r.gpd_communication_type = kFieldbus;
     r.gpd_medium_selection = 4;  // liquid given by its density table
@@ -77,27 +80,27 @@ inline void fillGeneralData(OrvoDbClass& r) {
 
 // Liquid flow through an orifice (primary element 0), heat transfer rate on,
 // viscosity off. Besides the general rules:
-//   rule 9     dp base 25 kPa within (50, 0)
-//   rule 10    static pressure base 10 bar = 1 MPa within (2, 0.1)
-//   rule 11    base temperature 20 degC within (150, 0)
-//   rule 12    100 % mass flow 5 kg/s within the preset mass flow range (5, 0)
-//   rule 13    mass flow range preset (5, 0): high != low
-//   rule 14    volume flow range preset (100, 0) m3/h: high != low
-//   rule 18    mass flow percentage 100, within [1, 100]
-//   rule 19    isentropic exponent 1.3, not negative
-//   rule 20    base density 998 kg/m3 (a liquid keeps its own), not negative
-//   rule 21    element 0: tube diameter 100 mm within [50, 500]
-//   rule 22    element 0: diameter ratio 0.5 within [0.3, 0.8]
-//   rule 23    viscosity off, element 0, ratio 0.5: Reynolds number 1e5 within [2e4, 1e7]
-//   rule 26    viscosity off: liquid viscosity constants not tested
-//   rules 27-28 viscosity off: no viscosity table
-//   rule 37    specific heat table temperatures 0, 25, 50, 75, 100 degC within the range, rising
-//   rule 38    specific heat capacities 4.22, 4.18, 4.18, 4.19, 4.22 kJ/(kg K), all positive
-//   rule 43    heat transfer rate range preset (100, 0) kW: no function
-//   rule 45    medium: tested in level only
-//   rule 52    one flow direction
-//   rule 54    mass flow given as mass flow
-//   level rules 39-42, 44, 46-51: not run in flow
+//   base dp (19)                    25 kPa within (50, 0)
+//   base static pressure (17)       10 bar = 1 MPa within (2, 0.1)
+//   base temperature (20)           20 degC within (150, 0)
+//   100 % mass flow (30)            5 kg/s within the preset mass flow range (5, 0)
+//   mass flow range (27)            preset (5, 0): high != low
+//   volume flow range (28)          preset (100, 0) m3/h: high != low
+//   mass flow percentage (49)       100, within [1, 100]
+//   isentropic exponent (48)        1.3, not negative
+//   base density (50)               998 kg/m3 (a liquid keeps its own), not negative
+//   tube diameter (81)              element 0: 100 mm within [50, 500]
+//   diameter ratio (82)             element 0: 0.5 within [0.3, 0.8]
+//   Reynolds number (83)            viscosity off, element 0, ratio 0.5: 1e5 within [2e4, 1e7]
+//   liquid viscosity constants (57) viscosity off: not tested
+//   viscosity table (62, 63)        viscosity off: no table
+//   specific heat temperatures (75) 0, 25, 50, 75, 100 degC within the range, rising
+//   specific heat capacities (76)   4.22, 4.18, 4.18, 4.19, 4.22 kJ/(kg K), all positive
+//   heat transfer rate range (29)   preset (100, 0) kW: no function
+//   medium (15)                     tested in level only
+//   square root direction (158)     one flow direction
+//   mass flow gas selection (47)    mass flow given as mass flow
+//   the level rules                 not run in flow
 inline const OrvoDbClass& validFlowRecord() {
     static const OrvoDbClass record = [] {
         OrvoDbClass r;
@@ -129,14 +132,14 @@ inline const OrvoDbClass& validFlowRecord() {
 }
 
 // A liquid in an open tank (level type 0). Besides the general rules:
-//   rule 20    base density left at 0, not negative
-//   rule 39    level type 0: leg temperature not tested
-//   rules 40-42 no top-tank gas: not tested
-//   rule 44    level type 0: top-tank medium not tested
-//   rule 45    level type 0 allows the liquid (4)
-//   rule 49    level range (5, 0) m: high != low
-//   rule 50    volume range (10, 2) m3: high != low
-//   rule 51    mass range preset (100, 0) kg: no function
+//   base density (50)               left at 0, not negative
+//   leg temperature substitute (134) level type 0: not tested
+//   top-tank base values (18, 21, 51) no top-tank gas: not tested
+//   top-tank medium (133)           level type 0: not tested
+//   medium (15)                     level type 0 allows the liquid (4)
+//   level range (140)               (5, 0) m: high != low
+//   volume range (141)              (10, 2) m3: high != low
+//   mass range (142)                preset (100, 0) kg: no function
 //   flow rules (application 1) are not run in level
 inline const OrvoDbClass& validLevelRecord() {
     static const OrvoDbClass record = [] {

@@ -10,23 +10,24 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/spline_table_validation.hpp"
-#include "numerics/cubic_spline.hpp"
 #include "config_fixtures.hpp"
+#include "numerics/cubic_spline.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
 using namespace OrvoCalcs::fixtures;
+using testsupport::resultCode;
+namespace attribute = testsupport::attribute;
 
 // The calling thread's image block.
 thread_local _T_FLOW_EXTERNAL& ext = flowExternal;
 // The calling thread's image block.
 thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
-// Attribute indexes and detail codes of the rules these tests break.
-constexpr uint16_t kLiquidTemperaturesIndex = 54;  // rule 24
-constexpr uint16_t kLiquidDensitiesIndex = 55;     // rule 25
+// The detail code of a table temperature outside the temperature range.
 constexpr uint16_t kAbscissaOutOfRange = 128;
 
 class ConfigPipelineTest : public ::testing::Test {
@@ -213,8 +214,8 @@ TEST_F(ConfigPipelineTest, ReadBackRunsAfterRuleErrorsAndOnlyInFlow) {
     OrvoDbClass flow = validFlowRecord();
     flow.gpd_density_unit = kFbPoundPerCubicFoot;
     flow.fcd_density_base_condition_value = kEntered;
-    flow.gpd_spline_liquid_density_table_values[2] = 0.0f;  // rule 25 fails
-    EXPECT_EQ(flow.checkConfig(), kLiquidDensitiesIndex * 256);
+    flow.gpd_spline_liquid_density_table_values[2] = 0.0f;  // the densities fail
+    EXPECT_EQ(flow.checkConfig(), resultCode(attribute::kLiquidTableDensities, 0));
     EXPECT_NE(flow.fcd_density_base_condition_value, kEntered);
     EXPECT_FLOAT_EQ(flow.fcd_density_base_condition_value, kEntered);
 
@@ -228,8 +229,8 @@ TEST_F(ConfigPipelineTest, ReadBackRunsAfterRuleErrorsAndOnlyInFlow) {
 TEST_F(ConfigPipelineTest, CalculationTypeNoneRunsNoRule) {
     OrvoDbClass record = validFlowRecord();
     record.gpd_calculation_type = kCalculationTypeNone;
-    record.gpd_spline_liquid_density_table_values[0] = -1.0f;                // rule 25
-    record.gpd_spline_liquid_density_temperature_table_values[2] = 900.0f;  // rule 24
+    record.gpd_spline_liquid_density_table_values[0] = -1.0f;                // a density below 0
+    record.gpd_spline_liquid_density_temperature_table_values[2] = 900.0f;  // a temperature outside the range
     record.fcd_volume_flow_range_high_limit_value = 12.0f;
     record.lcd_mass_range_high_limit_value = 4.0f;
     record.lcd_mass_range_low_limit_value = 1.0f;
@@ -254,7 +255,7 @@ TEST_F(ConfigPipelineTest, FlowRangesArePresetEvenWhenTheRulesFail) {
     record.fcd_heat_transfer_rate_range_high_limit_value = 3.0f;
     record.fcd_heat_transfer_rate_range_low_limit_value = -3.0f;
     record.lcd_mass_range_high_limit_value = 4.0f;
-    record.gpd_spline_liquid_density_table_values[1] = 0.0f;  // rule 25 fails
+    record.gpd_spline_liquid_density_table_values[1] = 0.0f;  // the densities fail
     EXPECT_NE(record.checkConfig(), 0);
     EXPECT_EQ(record.fcd_mass_flow_range_high_limit_value, 5.0f);  // the 100 % mass flow
     EXPECT_EQ(record.fcd_mass_flow_range_low_limit_value, 0.0f);
@@ -277,16 +278,17 @@ TEST_F(ConfigPipelineTest, FirstErrorOfTheTableBecomesTheResult) {
     struct Case {
         const char* what;
         const OrvoDbClass& base;
-        bool temperaturesOutOfRange;  // rule 24, detail 128
-        bool densityNotPositive;      // rule 25, error without detail
+        bool temperaturesOutOfRange;  // the temperatures, detail 128
+        bool densityNotPositive;      // the densities, error without detail
         uint16_t expected;
     };
+    const uint16_t temperatures = resultCode(attribute::kLiquidTableTemperatures, kAbscissaOutOfRange);
+    const uint16_t densities = resultCode(attribute::kLiquidTableDensities, 0);
     const Case cases[] = {
-        {"flow, rule 24 alone", validFlowRecord(), true, false, kLiquidTemperaturesIndex * 256 + kAbscissaOutOfRange},
-        {"flow, rule 25 alone: detail 0", validFlowRecord(), false, true, kLiquidDensitiesIndex * 256},
-        {"flow, both: the earlier rule", validFlowRecord(), true, true,
-         kLiquidTemperaturesIndex * 256 + kAbscissaOutOfRange},
-        {"level, both", validLevelRecord(), true, true, kLiquidTemperaturesIndex * 256 + kAbscissaOutOfRange},
+        {"flow, the temperatures alone", validFlowRecord(), true, false, temperatures},
+        {"flow, the densities alone: detail 0", validFlowRecord(), false, true, densities},
+        {"flow, both: the earlier rule", validFlowRecord(), true, true, temperatures},
+        {"level, both", validLevelRecord(), true, true, temperatures},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,28 +16,24 @@
 #include "numerics/operating_density.hpp"
 #include "numerics/saturated_steam.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "test_support.hpp"
 #include "units/value_conversions.hpp"
 
 namespace OrvoCalcs {
 namespace {
 
 using namespace OrvoCalcs::fixtures;
+using testsupport::resultCode;
+namespace attribute = testsupport::attribute;
 
 // The calling thread's image block.
 thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
 
-// Fieldbus codes beyond those of the fixtures, and their internal codes.
-constexpr uint16_t kFbKelvin = 1000;
-constexpr uint16_t kFbM3PerS = 1347;
-constexpr uint16_t kFbPound = 1094;
+// Internal codes of units the fixtures give in Fieldbus codes.
 constexpr uint16_t kKelvin = 0;
 constexpr uint16_t kM3PerH = 349;
 constexpr uint16_t kGramPerCm3 = 100;
 constexpr uint16_t kPound = 94;
-
-constexpr uint16_t resultCode(uint16_t attributeIndex, uint16_t detail) {
-    return static_cast<uint16_t>(attributeIndex * 256 + detail);
-}
 
 class DerivedRangesTest : public ::testing::Test {
 protected:
@@ -149,7 +145,7 @@ TEST_F(DerivedRangesTest, BothDirectionsThroughElement31AreRejectedAndNothingIsD
     OrvoDbClass record = waterFlowRecord();
     record.fcd_square_root_direction_selection = kSquareRootBothDirections;
     record.fcd_primary_element = 31;
-    EXPECT_EQ(record.checkConfig(), resultCode(158, 0));
+    EXPECT_EQ(record.checkConfig(), resultCode(attribute::kSquareRootDirection, 0));
     EXPECT_EQ(record.fcd_mass_flow_range_low_limit_value, 0.0f);
     EXPECT_EQ(record.fcd_volume_flow_range_high_limit_value, 100.0f);  // the presets
     EXPECT_EQ(record.fcd_volume_flow_range_low_limit_value, 0.0f);
@@ -280,15 +276,15 @@ TEST_F(DerivedRangesTest, PrimaryElementWarningsPassAndErrorsFail) {
     const CheckCase cases[] = {
         {"valid", [](OrvoDbClass&) {}, 0, 0, true},
         {"diameter ratio 0.85: warning", [](OrvoDbClass& r) { r.fcd_diamter_ratio_value = 0.85f; }, 0,
-         resultCode(82, 1), true},
+         resultCode(attribute::kDiameterRatio, 1), true},
         {"diameter ratio 0.95: error", [](OrvoDbClass& r) { r.fcd_diamter_ratio_value = 0.95f; },
-         resultCode(82, 0), 0, false},
+         resultCode(attribute::kDiameterRatio, 0), 0, false},
         {"tube diameter 40 mm: warning", [](OrvoDbClass& r) { r.fcd_tube_diameter_base_condition_value = 40.0f; },
-         0, resultCode(81, 1), true},
+         0, resultCode(attribute::kTubeDiameter, 1), true},
         {"element 10, Reynolds number 500: warning", [&](OrvoDbClass& r) { element10(r, 500.0f); }, 0,
-         resultCode(83, 1), true},
+         resultCode(attribute::kReynoldsNumber, 1), true},
         {"element 10, Reynolds number 50: error", [&](OrvoDbClass& r) { element10(r, 50.0f); },
-         resultCode(83, 0), 0, false},
+         resultCode(attribute::kReynoldsNumber, 0), 0, false},
         {"element 10, Reynolds number 50 with a viscosity",
          [&](OrvoDbClass& r) {
              element10(r, 50.0f);
@@ -300,7 +296,7 @@ TEST_F(DerivedRangesTest, PrimaryElementWarningsPassAndErrorsFail) {
              element10(r, 50.0f);
              r.fcd_tube_diameter_base_condition_value = 45.0f;
          },
-         resultCode(83, 0), 0, false},
+         resultCode(attribute::kReynoldsNumber, 0), 0, false},
     };
     expectChecks(cases, std::size(cases));
 }
@@ -314,13 +310,13 @@ TEST_F(DerivedRangesTest, MassFlowPercentageAndMassFlowRange) {
         {"element 27 with 0.5 %", [](OrvoDbClass& r) {
              r.fcd_primary_element = 27;
              r.fcd_mass_flow_percentage_base_condition_value = 0.5f;
-         }, resultCode(49, 0), 0, false},
+         }, resultCode(attribute::kMassFlowPercentage, 0), 0, false},
         {"100 % mass flow 0: an empty mass flow range", [](OrvoDbClass& r) {
              r.fcd_mass_flow_100_percent_base_condition_value = 0.0f;
-         }, resultCode(27, 0), 0, false},
+         }, resultCode(attribute::kMassFlowRange, 0), 0, false},
         {"negative 100 % mass flow", [](OrvoDbClass& r) {
              r.fcd_mass_flow_100_percent_base_condition_value = -5.0f;
-         }, resultCode(30, 0), 0, false},
+         }, resultCode(attribute::kMassFlow100Percent, 0), 0, false},
     };
     expectChecks(cases, std::size(cases));
 
@@ -341,7 +337,7 @@ TEST_F(DerivedRangesTest, MeasuringRangesOfTheMediumInWholeChecks) {
              r.gpd_medium_selection = kMediumSaturatedSteam;
              r.gpd_temperature_range_high_limit_value = 200.0f;
              r.gpd_static_pressure_range_low_limit_value = 0.5f;
-         }, resultCode(25, 135), 0, false},
+         }, resultCode(attribute::kStaticPressureRange, 135), 0, false},
         {"water temperature range up to 190 degC, sensor 200 degC", [](OrvoDbClass& r) {
              r.gpd_medium_selection = kMediumWater;
              r.gpd_temperature_range_high_limit_value = 190.0f;
@@ -349,10 +345,10 @@ TEST_F(DerivedRangesTest, MeasuringRangesOfTheMediumInWholeChecks) {
         {"water temperature range up to 400 degC", [](OrvoDbClass& r) {
              r.gpd_medium_selection = kMediumWater;
              r.gpd_temperature_range_high_limit_value = 400.0f;
-         }, resultCode(26, 130), 0, false},
+         }, resultCode(attribute::kTemperatureRange, 130), 0, false},
         {"static pressure range above the sensor", [](OrvoDbClass& r) {
              r.gpd_static_pressure_range_high_limit_value = 103.0f;
-         }, resultCode(25, 137), 0, false},
+         }, resultCode(attribute::kStaticPressureRange, 137), 0, false},
     };
     expectChecks(cases, std::size(cases));
 }

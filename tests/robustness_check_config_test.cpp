@@ -8,14 +8,16 @@
 
 #include "config_fixtures.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 using namespace OrvoCalcs;
 
-// The attribute of the specific heat temperatures and the detail of a table
-// whose temperatures do not rise.
-constexpr uint16_t kSpecificHeatTemperatures = 75;
+using testsupport::resultCode;
+namespace attribute = testsupport::attribute;
+
+// The detail of a table whose temperatures do not rise.
 constexpr uint16_t kNotRising = 129;
 
 TEST(CheckConfigRobustness, AnyEnabledHeatTransferRateHasItsTableChecked) {
@@ -29,8 +31,8 @@ TEST(CheckConfigRobustness, AnyEnabledHeatTransferRateHasItsTableChecked) {
         OrvoDbClass r = fixtures::validFlowRecord();
         r.fcd_heat_transfer_rate_enable = enable;
         r.fcd_spline_specific_heat_temperature_table_values = {0.0f, 50.0f, 25.0f, 75.0f, 100.0f};
-        EXPECT_EQ(r.checkConfig(), kSpecificHeatTemperatures * 256 + kNotRising) << int{enable};
-        EXPECT_EQ(r.gpd_configuration_result, kSpecificHeatTemperatures * 256 + kNotRising);
+        EXPECT_EQ(r.checkConfig(), resultCode(attribute::kSpecificHeatTemperatures, kNotRising)) << int{enable};
+        EXPECT_EQ(r.gpd_configuration_result, resultCode(attribute::kSpecificHeatTemperatures, kNotRising));
     }
 }
 

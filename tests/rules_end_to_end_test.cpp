@@ -10,6 +10,7 @@
 
 #include "config_fixtures.hpp"
 #include "orvocalcs/orvo_db_class.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
@@ -17,10 +18,8 @@ namespace {
 using fixtures::validFlowRecord;
 using fixtures::validLevelRecord;
 using fixtures::gasFlowRecord;
-
-constexpr uint16_t resultCode(uint16_t attributeIndex, uint16_t detail) {
-    return static_cast<uint16_t>(attributeIndex * 256 + detail);
-}
+using testsupport::resultCode;
+namespace attribute = testsupport::attribute;
 
 struct Case {
     const char* name;
@@ -42,12 +41,12 @@ TEST(RulesEndToEnd, LiquidTableInFlowAndLevel) {
         {"valid", [](OrvoDbClass&) {}, 0},
         {"equal temperatures",
          [](OrvoDbClass& r) { r.gpd_spline_liquid_density_temperature_table_values[2] = 40.0f; },
-         resultCode(54, 129)},
+         resultCode(attribute::kLiquidTableTemperatures, 129)},
         {"temperature above the range",
          [](OrvoDbClass& r) { r.gpd_spline_liquid_density_temperature_table_values[2] = 160.0f; },
-         resultCode(54, 128)},
+         resultCode(attribute::kLiquidTableTemperatures, 128)},
         {"zero density", [](OrvoDbClass& r) { r.gpd_spline_liquid_density_table_values[1] = 0.0f; },
-         resultCode(55, 0)},
+         resultCode(attribute::kLiquidTableDensities, 0)},
         {"points unused beyond the count",
          [](OrvoDbClass& r) {
              r.gpd_spline_liquid_density_temperature_table_values[3] = -50.0f;
@@ -55,9 +54,9 @@ TEST(RulesEndToEnd, LiquidTableInFlowAndLevel) {
          },
          0},
         {"no points", [](OrvoDbClass& r) { r.gpd_spline_liquid_table_number_of_points = 0; },
-         resultCode(54, 130)},
+         resultCode(attribute::kLiquidTableTemperatures, 130)},
         {"seven points", [](OrvoDbClass& r) { r.gpd_spline_liquid_table_number_of_points = 7; },
-         resultCode(54, 130)},
+         resultCode(attribute::kLiquidTableTemperatures, 130)},
     };
     expectResults(validFlowRecord(), cases, std::size(cases));
     expectResults(validLevelRecord(), cases, std::size(cases));
@@ -68,10 +67,10 @@ TEST(RulesEndToEnd, GasDataAndComposition) {
         {"valid", [](OrvoDbClass&) {}, 0},
         {"compressibility table pressure above the range",
          [](OrvoDbClass& r) { r.gpd_spline_gas_static_pressure_table_values[8] = 21.0f; },
-         resultCode(68, 128)},
+         resultCode(attribute::kCompressibilityTablePressures, 128)},
         {"factor 2.5 at position 10 of a full table",
          [](OrvoDbClass& r) { r.gpd_spline_gas_compr_factor_table_values[10] = 2.5f; },
-         resultCode(70, 0)},
+         resultCode(attribute::kCompressibilityFactors, 0)},
         {"factor 2.5 at position 10 of a 3 x 3 table",
          [](OrvoDbClass& r) {
              r.gpd_gas_density_selection = 1;
@@ -79,7 +78,7 @@ TEST(RulesEndToEnd, GasDataAndComposition) {
          },
          0},
         {"methane 45 %", [](OrvoDbClass& r) { r.gpd_mole_fractions_table_values[0] = 45.0f; },
-         resultCode(74, 128)},
+         resultCode(attribute::kGasComposition, 128)},
         {"heavy components 0.09 %",
          [](OrvoDbClass& r) {
              r.gpd_mole_fractions_table_values[3] = 2.91f;
@@ -87,9 +86,9 @@ TEST(RulesEndToEnd, GasDataAndComposition) {
              r.gpd_mole_fractions_table_values[17] = 0.03f;
              r.gpd_mole_fractions_table_values[18] = 0.03f;
          },
-         resultCode(74, 149)},
+         resultCode(attribute::kGasComposition, 149)},
         {"total 99 %", [](OrvoDbClass& r) { r.gpd_mole_fractions_table_values[0] = 89.0f; },
-         resultCode(74, 150)},
+         resultCode(attribute::kGasComposition, 150)},
         {"SGERG-88 with 35 % carbon dioxide and 12 % hydrogen",
          [](OrvoDbClass& r) {
              r.gpd_gas_density_selection = 4;
@@ -97,20 +96,20 @@ TEST(RulesEndToEnd, GasDataAndComposition) {
              r.gpd_mole_fractions_table_values[2] = 35.0f;
              r.gpd_mole_fractions_table_values[7] = 12.0f;
          },
-         resultCode(74, 135)},
+         resultCode(attribute::kGasComposition, 135)},
         {"SGERG-88 standard density 1.2 is reported before the composition",
          [](OrvoDbClass& r) {
              r.gpd_gas_density_selection = 4;
              r.gpd_gas_density_standard_condition_value = 1.2f;
              r.gpd_mole_fractions_table_values[2] = 35.0f;
          },
-         resultCode(66, 128)},
+         resultCode(attribute::kGasStandardDensity, 128)},
         {"SGERG-88 calorific value 50 MJ/m3",
          [](OrvoDbClass& r) {
              r.gpd_gas_density_selection = 4;
              r.fcd_calorific_value = 50.0f;
          },
-         resultCode(72, 0)},
+         resultCode(attribute::kCalorificValue, 0)},
     };
     expectResults(gasFlowRecord(), cases, std::size(cases));
 }
@@ -131,7 +130,7 @@ TEST(RulesEndToEnd, ClosedTank) {
         {"valid", [](OrvoDbClass&) {}, 0},
         {"top-tank pressure 25 bar above the 20 bar range",
          [](OrvoDbClass& r) { r.lcd_top_tank_static_pressure_base_condition_value = 25.0f; },
-         resultCode(18, 0)},
+         resultCode(attribute::kTopTankBaseStaticPressure, 0)},
         {"top-tank pressure not tested for the detail calculation",
          [](OrvoDbClass& r) {
              r.gpd_gas_density_selection = 5;
@@ -141,15 +140,15 @@ TEST(RulesEndToEnd, ClosedTank) {
          0},
         {"negative top-tank density",
          [](OrvoDbClass& r) { r.lcd_top_tank_density_base_condition_value = -1.0f; },
-         resultCode(51, 0)},
+         resultCode(attribute::kTopTankBaseDensity, 0)},
         {"steam above a liquid", [](OrvoDbClass& r) { r.lcd_top_tank_medium_selection = 2; },
-         resultCode(133, 0)},
+         resultCode(attribute::kTopTankMedium, 0)},
         {"leg temperature substitute above the range",
          [](OrvoDbClass& r) {
              r.lcd_leg_temperature_substitute_selection = 1;
              r.lcd_leg_temperature_substitute_value = 151.0f;
          },
-         resultCode(134, 0)},
+         resultCode(attribute::kLegTemperatureSubstitute, 0)},
         {"open tank: top-tank pressure, leg temperature and medium not tested",
          [](OrvoDbClass& r) {
              r.lcd_level_calculation_type = 0;
