@@ -12,9 +12,12 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
+
+namespace attribute = testsupport::attribute;
 
 // The calling thread's image block.
 thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img = flowReplaceStaticFrequentStaticDefault;
@@ -82,12 +85,12 @@ TEST_F(BusinessRulesEngineTest, RuleRunsByCalculationTypeAndApplication) {
                                         << int{c.application});
         img.calculation_type = c.calculationType;
         ScriptedRule::calls = 0;
-        const T_BsnRules rule{&img.temperature_base_condition_value, 20, 1, ScriptedRule::run, kUnitCategoryTemperature,
-                              c.application};
+        const T_BsnRules rule{&img.temperature_base_condition_value, attribute::kBaseTemperature, 1,
+                              ScriptedRule::run, kUnitCategoryTemperature, c.application};
         EXPECT_EQ(ValidateBusinessRule(rule), c.runs ? 1 : 0);
         EXPECT_EQ(ScriptedRule::calls, c.runs ? 1 : 0);
         if (c.runs) {
-            EXPECT_EQ(ScriptedRule::lastObjectIndex, 20);
+            EXPECT_EQ(ScriptedRule::lastObjectIndex, attribute::kBaseTemperature);
             EXPECT_EQ(ScriptedRule::lastAttributeIndex, -1);  // the engine always checks every element
             EXPECT_EQ(ScriptedRule::lastPtrValue, &img.temperature_base_condition_value);
         }
@@ -95,8 +98,8 @@ TEST_F(BusinessRulesEngineTest, RuleRunsByCalculationTypeAndApplication) {
 }
 
 TEST_F(BusinessRulesEngineTest, RuleWithoutFunctionNeverReports) {
-    const T_BsnRules rule{&img.p_dp_substitute_value, 40, 1, nullptr, kUnitCategoryPressureDifference,
-                          kApplicationBoth};
+    const T_BsnRules rule{&img.p_dp_substitute_value, attribute::kPressureDifferenceSubstitute, 1, nullptr,
+                          kUnitCategoryPressureDifference, kApplicationBoth};
     EXPECT_EQ(ValidateBusinessRule(rule), 0);
 }
 
@@ -184,8 +187,8 @@ TEST_F(BusinessRulesEngineTest, CalculationTypeNoneRunsNoRuleOfTheTable) {
     img.calculation_type = kCalculationTypeLevel;
     EXPECT_EQ(ValidateCofiguration(), kRulesErrors);
     const auto errors = entries(errorRegister);
-    EXPECT_NE(std::find(errors.begin(), errors.end(), 54), errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), 55), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), attribute::kLiquidTableTemperatures), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), attribute::kLiquidTableDensities), errors.end());
     img = {};
 }
 
@@ -267,6 +270,81 @@ TEST(BusinessRulesTable, TwoElementAttributesAreAHighLimitFollowedByItsLowLimit)
         EXPECT_EQ(high + 1, found->low) << "objectIndex " << rule.objectIndex;
     }
     EXPECT_EQ(pairRules, 12);
+}
+
+// The attribute names the tests use are those of the table: each is the
+// attribute index of the rule on its field. Rules are found by their field,
+// never by their place in the table.
+TEST(BusinessRulesTable, TheTestsAttributeNamesAreThoseOfTheTable) {
+    const _T_FLOW_EXTERNAL& ext = flowExternal;
+    struct Named {
+        uint16_t attribute;
+        const void* field;
+    };
+    const Named named[] = {
+        {attribute::kSensorLimits, &ext.p_dp_sensor_high_limit_value},
+        {attribute::kSensorLimits, &ext.static_pressure_sensor_high_limit_value},
+        {attribute::kSensorLimits, &ext.temperature_sensor_high_limit_value},
+        {attribute::kSensorLimits, &ext.p_dp_sensor_min_span_value},
+        {attribute::kSensorLimits, &ext.static_pressure_sensor_min_span_value},
+        {attribute::kSensorLimits, &ext.temperature_sensor_min_span_value},
+        {attribute::kPressureDifferenceRange, &img.p_dp_range_high_limit_value},
+        {attribute::kStaticPressureRange, &img.static_pressure_range_high_limit_value},
+        {attribute::kTemperatureRange, &img.temperature_range_high_limit_value},
+        {attribute::kBasePressureDifference, &img.p_dp_base_condition_value},
+        {attribute::kBaseStaticPressure, &img.static_pressure_base_condition_value},
+        {attribute::kBaseTemperature, &img.temperature_base_condition_value},
+        {attribute::kMassFlow100Percent, &img.mass_flow_100_percent_base_condition_value},
+        {attribute::kMassFlowRange, &img.mass_flow_range_high_limit_value},
+        {attribute::kVolumeFlowRange, &img.volume_flow_range_high_limit_value},
+        {attribute::kPressureDifferenceSubstitute, &img.p_dp_substitute_value},
+        {attribute::kStaticPressureSubstitute, &img.static_pressure_substitute_value},
+        {attribute::kTemperatureSubstitute, &img.temperature_substitute_value},
+        {attribute::kMassFlowPercentage, &img.mass_flow_percentage_base_condition_value},
+        {attribute::kIsentropicExponent, &img.isentropic_exponent_base_condition_value},
+        {attribute::kBaseDensity, &img.density_base_condition_value},
+        {attribute::kTubeDiameter, &img.tube_diameter_base_condition_value},
+        {attribute::kDiameterRatio, &img.diamter_ratio_value},
+        {attribute::kReynoldsNumber, &img.reynolds_number_base_condition_value},
+        {attribute::kLiquidTableTemperatures, img.spline_liquid_density_temperature_table_values},
+        {attribute::kLiquidTableDensities, img.spline_liquid_density_table_values},
+        {attribute::kLiquidViscosityConstants, img.liquid_viscosity_table_values},
+        {attribute::kViscosityTableTemperatures, img.spline_gas_viscosity_temperature_table_values},
+        {attribute::kViscosityTableViscosities, img.spline_gas_viscosity_table_values},
+        {attribute::kGasViscosityConstants, img.gas_viscosity_aiche_constant_table_values},
+        {attribute::kGasStandardDensity, &img.gas_density_standard_condition_value},
+        {attribute::kCompressibilityTablePressures, img.spline_gas_static_pressure_table_values},
+        {attribute::kCompressibilityTableTemperatures, img.spline_gas_temperature_table_values},
+        {attribute::kCompressibilityFactors, img.spline_gas_compr_factor_table_values},
+        {attribute::kNormalCompressibilityFactor, &img.gas_compr_factor_normal_condition},
+        {attribute::kCalorificValue, &img.calorific_value},
+        {attribute::kGasComposition, img.mole_fractions_table_values},
+        {attribute::kSpecificHeatTemperatures, img.spline_specific_heat_temperature_table_values},
+        {attribute::kSpecificHeatCapacities, img.spline_specific_heat_transfer_rate_table_values},
+        {attribute::kLegTemperatureSubstitute, &img.leg_temperature_substitute_value},
+        {attribute::kTopTankBaseStaticPressure, &img.top_tank_static_pressure_base_condition_value},
+        {attribute::kTopTankBaseTemperature, &img.top_tank_temperature_base_condition_value},
+        {attribute::kTopTankBaseDensity, &img.top_tank_density_base_condition_value},
+        {attribute::kHeatTransferRateRange, &img.heat_transfer_rate_range_high_limit_value},
+        {attribute::kTopTankMedium, &img.top_tank_medium_selection},
+        {attribute::kMedium, &img.medium_selection},
+        {attribute::kOffset, &img.offset_value},
+        {attribute::kLegHeight, &img.leg_height_value},
+        {attribute::kMountingPosition, &img.mounting_position_value},
+        {attribute::kLevelRange, &img.level_range_high_limit_value},
+        {attribute::kVolumeRange, &img.volume_range_high_limit_value},
+        {attribute::kMassRange, &img.mass_range_high_limit_value},
+        {attribute::kSquareRootDirection, &img.square_root_direction_selection},
+        {attribute::kViscosity, &img.viscosity_value},
+        {attribute::kMassFlowGasSelection, &img.mass_flow_gas_selection},
+    };
+    ASSERT_EQ(std::size(named), kBusinessRuleCount);
+    for (const Named& n : named) {
+        const auto rule = std::find_if(std::begin(stBsnRules), std::end(stBsnRules),
+                                       [&](const T_BsnRules& r) { return r.ptrValue == n.field; });
+        ASSERT_NE(rule, std::end(stBsnRules)) << "attribute " << n.attribute << ": no rule on its field";
+        EXPECT_EQ(rule->objectIndex, n.attribute);
+    }
 }
 
 }  // namespace

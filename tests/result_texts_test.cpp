@@ -13,9 +13,12 @@
 #include "config/business_rules.hpp"
 #include "config/rule_functions.hpp"
 #include "orvocalcs/result_texts.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
+
+namespace attribute = testsupport::attribute;
 
 std::vector<int32_t> allOf(int32_t first, int32_t last, std::initializer_list<int32_t> more) {
     std::vector<int32_t> codes;
@@ -142,10 +145,10 @@ TEST(ResultTexts, EveryAttributeOfTheRulesTableHasAName) {
 }
 
 TEST(ResultTexts, TextsOfSomePairs) {
-    EXPECT_STREQ(resultText(26, 130), "high limit at or above 374 \u00b0C for water");
-    EXPECT_STREQ(resultText(74, 133), "water outside 0 to 0.015 %");
-    EXPECT_STREQ(resultText(74, 128), "methane outside 50 to 100 %");
-    EXPECT_STREQ(resultText(54, 130), "the number of points is not 1 to 6");
+    EXPECT_STREQ(resultText(attribute::kTemperatureRange, 130), "high limit at or above 374 \u00b0C for water");
+    EXPECT_STREQ(resultText(attribute::kGasComposition, 133), "water outside 0 to 0.015 %");
+    EXPECT_STREQ(resultText(attribute::kGasComposition, 128), "methane outside 50 to 100 %");
+    EXPECT_STREQ(resultText(attribute::kLiquidTableTemperatures, 130), "the number of points is not 1 to 6");
     EXPECT_STREQ(resultText(250, 7), "");
 }
 

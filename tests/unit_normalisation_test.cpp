@@ -8,9 +8,12 @@
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
 #include "config/unit_normalisation.hpp"
+#include "test_support.hpp"
 
 namespace OrvoCalcs {
 namespace {
+
+namespace attribute = testsupport::attribute;
 
 // The calling thread's image block.
 thread_local _T_FLOW_EXTERNAL& ext = flowExternal;
@@ -174,9 +177,11 @@ TEST_F(UnitNormalisationTest, UnknownCategoryFailsAfterConvertingTheRest) {
     img.p_dp_substitute_value = 2.0f;
     img.p_dp_range_high_limit_value = 3.0f;
     const T_BsnRules rules[] = {
-        {&img.p_dp_base_condition_value, 19, 1, nullptr, kUnitCategoryPressureDifference, kApplicationBoth},
-        {&img.p_dp_substitute_value, 40, 1, nullptr, 15, kApplicationBoth},
-        {&img.p_dp_range_high_limit_value, 24, 1, nullptr, kUnitCategoryPressureDifference, kApplicationBoth},
+        {&img.p_dp_base_condition_value, attribute::kBasePressureDifference, 1, nullptr,
+         kUnitCategoryPressureDifference, kApplicationBoth},
+        {&img.p_dp_substitute_value, attribute::kPressureDifferenceSubstitute, 1, nullptr, 15, kApplicationBoth},
+        {&img.p_dp_range_high_limit_value, attribute::kPressureDifferenceRange, 1, nullptr,
+         kUnitCategoryPressureDifference, kApplicationBoth},
     };
     EXPECT_EQ(normaliseAttributes(rules, 3), 42);
     EXPECT_FLOAT_EQ(img.p_dp_base_condition_value, 100.0f);
