@@ -38,13 +38,6 @@ std::string cell(const std::string& value) {
     return text;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
-}
-
 TEST(GasFormats, TextJsonAndCsvCarryTheSameNumbers) {
     const ToolRun text = orvocalc(sgergState(kSgergGas));
     const ToolRun js = orvocalc(with(sgergState(kSgergGas), {"--format", "json"}));

@@ -113,10 +113,12 @@ TEST(CheckCommand, JsonReportCarriesTheSameOutcome) {
     EXPECT_EQ(ok["derived_ranges"]["fcd_mass_flow_range_high_limit_value"]["value"], 5000.0);
 }
 
-nlohmann::json waterFlow() {
-    std::ifstream file(example("water_flow.json"));
+nlohmann::json exampleJson(const std::string& name) {
+    std::ifstream file(example(name));
     return nlohmann::json::parse(file);
 }
+
+nlohmann::json waterFlow() { return exampleJson("water_flow.json"); }
 
 ToolRun checkJson(const std::string& name, const nlohmann::json& configuration, bool json = false) {
     const std::string path = writeFile(name, configuration.dump());
@@ -178,17 +180,12 @@ TEST(CheckCommand, AnUntranslatableUnitCodeNamesItsField) {
         << protocol.out;
 }
 
-nlohmann::json exampleJson(const std::string& name) {
-    std::ifstream file(example(name));
-    return nlohmann::json::parse(file);
-}
-
 // Each unit field the check translates fails with a status of its own, 128
 // to 139 in the order of the record; the tool names the field of that
 // status, in text and in JSON. The water flow has its viscosity enabled so
 // that its viscosity unit is translated too; the level is a HART record.
 TEST(CheckCommand, EachUntranslatableUnitCodeNamesItsOwnField) {
-    nlohmann::json flow = exampleJson("water_flow.json");
+    nlohmann::json flow = waterFlow();
     flow["fcd_viscosity_enable"] = 1;
     flow["fcd_viscosity_unit"] = "Pa.s";
     ASSERT_EQ(checkJson("viscous.json", flow).exitCode, 0);
@@ -256,7 +253,7 @@ TEST(CheckCommand, AGasHasNoHeatTransferRateRange) {
     }
     // A water flow computes one, and derives its range.
     const nlohmann::json report =
-        nlohmann::json::parse(checkJson("water_heat.json", exampleJson("water_flow.json"), true).out);
+        nlohmann::json::parse(checkJson("water_heat.json", waterFlow(), true).out);
     const nlohmann::json& range = report["derived_ranges"]["fcd_heat_transfer_rate_range_high_limit_value"];
     EXPECT_EQ(range["derived"], true);
     EXPECT_GT(range["value"].get<double>(), 0.0);

@@ -226,19 +226,10 @@ std::vector<std::string> ztable(const std::string& pressures, const std::string&
     return args;
 }
 
-std::vector<std::string> csvRows(const std::string& out) {
-    std::vector<std::string> rows;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        rows.push_back(line);
-    }
-    return rows;
-}
-
 TEST(ZTableCommand, CsvHasOneRowPerPressureWithTheFactorsAsTheRecordStoresThem) {
     const ToolRun run = orvocalc(ztable("10,30,60,70", "-10,10,40"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<std::string> rows = csvRows(run.out);
+    const std::vector<std::string> rows = lines(run.out);
     ASSERT_EQ(rows.size(), 5U) << run.out;
     EXPECT_EQ(rows[0], "pressure (bar) \\ temperature (degC),-10,10,40");
     const double pressures[] = {10, 30, 60, 70};
@@ -395,8 +386,8 @@ TEST(UnitsCommand, ListsEachSymbolWithTheCodeOfEveryProtocol) {
     const ToolRun run = orvocalc({"units", "volume-flow"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     bool found = false;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line) && !line.empty();) {
+    for (const std::string& line : lines(run.out)) {
+        if (line.empty()) break;
         const std::vector<std::string> w = words(line);
         ASSERT_GE(w.size(), 5U) << line;
         if (w[0] == "quantity") {

@@ -106,6 +106,14 @@ inline std::string field(const std::string& out, const std::string& label) {
 
 inline float leadingNumber(const std::string& text) { return std::stof(text); }
 
+// The lines of the text, without their line breaks.
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
 // Fieldbus unit codes: the internal code + 1000 for these units.
 constexpr uint8_t kFieldbus = 2;
 constexpr uint16_t kBar = 1137;
