@@ -180,6 +180,97 @@ py::tuple detail(const Doubles& p, const Doubles& t, const Doubles& composition,
     return out.asTuple();
 }
 
+// The outputs of a property function over n states: one array per member
+// of GasProperties, in its order.
+struct PropertyOutputs {
+    static constexpr std::size_t kDoubles = 19;
+    py::array_t<int32_t> status;
+    py::array_t<uint8_t> rootCount;
+    py::array_t<uint8_t> rootIndex;
+    std::vector<py::array_t<double>> values;
+    std::vector<double*> data;
+
+    explicit PropertyOutputs(const std::vector<py::ssize_t>& shape)
+        : status(shape), rootCount(shape), rootIndex(shape) {
+        for (std::size_t k = 0; k < kDoubles; ++k) {
+            values.emplace_back(shape);
+            data.push_back(values.back().mutable_data());
+        }
+    }
+
+    void set(std::size_t i, const GasProperties& r, int32_t* statusData, uint8_t* countData, uint8_t* indexData) {
+        statusData[i] = r.status;
+        countData[i] = r.densityRootCount;
+        indexData[i] = r.densityRootIndex;
+        const double fields[kDoubles] = {
+            r.pressureMPa, r.compressibilityFactor, r.molarDensityMolPerDm3, r.massDensityKgPerM3,
+            r.molarMassGPerMol, r.dPdRhoMPaDm3PerMol, r.d2PdRho2MPaDm6PerMol2, r.d2PdTdRhoMPaDm3PerMolK,
+            r.dPdTMPaPerK, r.internalEnergyJPerMol, r.enthalpyJPerMol, r.entropyJPerMolK,
+            r.isochoricHeatCapacityJPerMolK, r.isobaricHeatCapacityJPerMolK, r.speedOfSoundMPerS,
+            r.gibbsEnergyJPerMol, r.jouleThomsonKPerMPa, r.isentropicExponent, r.helmholtzEnergyJPerMol};
+        for (std::size_t k = 0; k < kDoubles; ++k) data[k][i] = fields[k];
+    }
+
+    py::tuple asTuple() const {
+        py::list all;
+        all.append(status);
+        all.append(rootCount);
+        all.append(rootIndex);
+        for (const auto& v : values) all.append(v);
+        return py::tuple(all);
+    }
+};
+
+// The property functions (model 0 GERG-2008 at P and T, 1 GERG-2008 at a
+// given molar density, 2 the detail method) over first (MPa, or mol/dm3),
+// K and the compositions, one for all states or one per state.
+py::tuple properties(int model, const Doubles& first, const Doubles& t, const Doubles& composition, int root,
+                     int threads) {
+    const py::ssize_t n = first.size();
+    requireSize("temperature", t.size(), n);
+    if (composition.ndim() != 2 || composition.shape(1) != static_cast<py::ssize_t>(kComponentCount) ||
+        (composition.shape(0) != 1 && composition.shape(0) != n)) {
+        throw std::invalid_argument("composition: expected 21 fractions for all states or for each state");
+    }
+    if (model < 0 || model > 2) throw std::invalid_argument("unknown property model");
+    PropertyOutputs out(shapeOf(first));
+    int32_t* statusData = out.status.mutable_data();
+    uint8_t* countData = out.rootCount.mutable_data();
+    uint8_t* indexData = out.rootIndex.mutable_data();
+    const double *fd = first.data(), *td = t.data(), *x = composition.data();
+    const bool oneGas = composition.shape(0) == 1;
+    const auto densityRoot = static_cast<DensityRoot>(root);
+    forEachState(static_cast<std::size_t>(n), threads, [&](std::size_t i) {
+        Composition gas{};
+        const double* row = x + (oneGas ? 0 : i * kComponentCount);
+        std::copy(row, row + kComponentCount, gas.moleFraction);
+        GasProperties r{};
+        if (model == 0) {
+            r = computeGerg2008(Gerg2008Input{fd[i], td[i], gas, densityRoot});
+        } else if (model == 1) {
+            r = computeGerg2008AtDensity(Gerg2008DensityInput{fd[i], td[i], gas});
+        } else {
+            r = computeAga8DetailProperties(Aga8DetailInput{fd[i], td[i], gas});
+        }
+        out.set(i, r, statusData, countData, indexData);
+    });
+    return out.asTuple();
+}
+
+// Values of a quantity into the unit a model takes, through the library's
+// conversion (single precision); the identity when the unit is already it.
+Doubles convertInto(const Doubles& values, int quantity, uint8_t comm, uint16_t from, uint16_t to) {
+    Doubles out(shapeOf(values));
+    double* o = out.mutable_data();
+    const double* v = values.data();
+    for (py::ssize_t i = 0; i < values.size(); ++i) {
+        const ConversionResult r = convertValue(static_cast<UnitQuantity>(quantity), comm, v[i], from, to);
+        if (r.status != kConversionOk) throw py::value_error(conversionStatusText(r.status));
+        o[i] = r.value;
+    }
+    return out;
+}
+
 // The reference the binding is measured against: the same detail calls in
 // a plain C++ loop over the same arrays, without NumPy in between.
 double detailLoopSeconds(const Doubles& p, const Doubles& t, const Doubles& composition, uint8_t comm,
@@ -324,16 +415,18 @@ PYBIND11_MODULE(_orvocalcs, m) {
     m.def("gross2", &gross2);
     m.def("nx19", &nx19);
     m.def("detail", &detail);
+    m.def("properties", &properties);
+    m.def("convert_into", &convertInto);
     m.def("detail_loop_seconds", &detailLoopSeconds);
     m.def("unit_code", &unitCode);
     m.def("unit_symbols", &unitSymbols);
     m.def("check_config_json", &checkConfig);
     m.def("gas_status_text", [](int model, int32_t status) {
-        if (model < 0 || model > static_cast<int>(GasModel::Aga8Detail)) throw py::value_error("unknown model");
+        if (model < 0 || model > static_cast<int>(GasModel::Aga8DetailProperties)) throw py::value_error("unknown model");
         return std::string(gasStatusText(static_cast<GasModel>(model), status));
     });
     m.def("gas_model_name", [](int model) {
-        if (model < 0 || model > static_cast<int>(GasModel::Aga8Detail)) throw py::value_error("unknown model");
+        if (model < 0 || model > static_cast<int>(GasModel::Aga8DetailProperties)) throw py::value_error("unknown model");
         return std::string(gasModelName(static_cast<GasModel>(model)));
     });
     m.def("check_status_text", [](uint16_t status) { return std::string(checkStatusText(status)); });

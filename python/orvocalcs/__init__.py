@@ -29,6 +29,10 @@ __all__ = [
     "gross_method2",
     "nx19",
     "aga8_detail",
+    "GasPropertyArrays",
+    "gerg2008",
+    "gerg2008_at_density",
+    "aga8_detail_properties",
     "check_config",
     "status_text",
     "model_name",
@@ -43,7 +47,8 @@ _FIELDBUS = 2
 #: The 21 components of a full analysis, in the detail method's order.
 COMPONENTS: tuple[str, ...] = tuple(_orvocalcs.component_names())
 
-_MODELS = {"sgerg88": 0, "gross_method1": 1, "gross_method2": 2, "nx19": 3, "aga8_detail": 4}
+_MODELS = {"sgerg88": 0, "gross_method1": 1, "gross_method2": 2, "nx19": 3, "aga8_detail": 4,
+           "gerg2008": 5, "aga8_detail_properties": 6}
 
 
 class GasArrays(NamedTuple):
@@ -204,10 +209,122 @@ def aga8_detail(pressure, temperature, composition, *, pressure_unit="MPa", temp
         _unit("temperature", temperature_unit), _threads(threads)))
 
 
+class GasPropertyArrays(NamedTuple):
+    """The properties of the gas at each state, one array per property.
+    Units: MPa, mol/dm3, kg/m3, g/mol, MPa dm3/mol (dp_drho), MPa dm6/mol2
+    (d2p_drho2), MPa dm3/(mol K) (d2p_dt_drho), MPa/K (dp_dt), J/mol
+    (energies), J/(mol K) (entropy, heat capacities), m/s, K/MPa
+    (joule_thomson). ``status`` 0 success; 50 and 51 warnings (outside the
+    normal or the extended range: every value computed); 52 to 59 refused
+    (see ``status_text("gerg2008", s)``), the numbers then carry no
+    meaning. ``density_root_count`` 1 or 2 and ``density_root_index`` say
+    which root a state with two gave."""
+
+    status: np.ndarray
+    density_root_count: np.ndarray
+    density_root_index: np.ndarray
+    pressure: np.ndarray
+    z: np.ndarray
+    molar_density: np.ndarray
+    mass_density: np.ndarray
+    molar_mass: np.ndarray
+    dp_drho: np.ndarray
+    d2p_drho2: np.ndarray
+    d2p_dt_drho: np.ndarray
+    dp_dt: np.ndarray
+    internal_energy: np.ndarray
+    enthalpy: np.ndarray
+    entropy: np.ndarray
+    cv: np.ndarray
+    cp: np.ndarray
+    speed_of_sound: np.ndarray
+    gibbs_energy: np.ndarray
+    joule_thomson: np.ndarray
+    isentropic_exponent: np.ndarray
+    helmholtz_energy: np.ndarray
+
+
+_ROOTS = {"stable": 0, "gas": 1, "liquid": 2}
+_MPA = 1132  # Fieldbus codes of the units the property functions take
+_KELVIN = 1000
+_QUANTITY_PRESSURE = 0
+_QUANTITY_TEMPERATURE = 1
+
+
+def _model_units(values: np.ndarray, quantity: int, unit: str | int, model_code: int) -> np.ndarray:
+    """Values in the unit the property functions take (MPa, K): as they are
+    when given in it, else through the library's conversion, which works in
+    single precision."""
+    code = _unit("pressure" if quantity == _QUANTITY_PRESSURE else "temperature", unit)
+    if code == model_code:
+        return values
+    return _orvocalcs.convert_into(np.ascontiguousarray(values, dtype=float), quantity, _FIELDBUS, code, model_code)
+
+
+def _states_and_gases(first: np.ndarray, t: np.ndarray, composition: Any, first_name: str):
+    x = _composition(composition)
+    if x.ndim == 1:
+        shape, a = _broadcast({first_name: first, "temperature": t})
+        gases = np.ascontiguousarray(x.reshape(1, -1))
+    else:
+        try:
+            shape = np.broadcast_shapes(first.shape, t.shape, x.shape[:-1])
+        except ValueError:
+            raise ValueError(f"the inputs do not broadcast together: {first_name} {first.shape}, temperature "
+                             f"{t.shape}, composition {x.shape[:-1]} (+ 21)") from None
+        _, a = _broadcast({first_name: np.broadcast_to(first, shape), "temperature": np.broadcast_to(t, shape)})
+        gases = np.ascontiguousarray(np.broadcast_to(x, shape + (len(COMPONENTS),))).reshape(-1, len(COMPONENTS))
+    return shape, a[first_name], a["temperature"], gases
+
+
+def _property_arrays(shape: tuple[int, ...], arrays: tuple) -> GasPropertyArrays:
+    return GasPropertyArrays(*(np.asarray(a).reshape(shape) for a in arrays))
+
+
+def _properties(model: int, first, temperature, composition, first_name: str, root: str, threads: int):
+    if root not in _ROOTS:
+        raise ValueError(f"root: '{root}' is not one of {', '.join(_ROOTS)}")
+    shape, f, t, gases = _states_and_gases(first, temperature, composition, first_name)
+    return _property_arrays(shape, _orvocalcs.properties(model, f, t, gases, _ROOTS[root], _threads(threads)))
+
+
+def gerg2008(pressure, temperature, composition, *, pressure_unit="MPa", temperature_unit="K", root="stable",
+             threads=1) -> GasPropertyArrays:
+    """GERG-2008 at pressure and temperature: the density (``root``
+    "stable", the root of lowest Gibbs energy, or "gas" / "liquid" where a
+    state has two), then every property. ``composition`` as for
+    ``aga8_detail``; the fractions must sum to 1 within 1e-4. Values in MPa
+    and K go in as they are (double precision); other units are converted by
+    the library first, in single precision."""
+    p = _model_units(_numbers("pressure", pressure), _QUANTITY_PRESSURE, pressure_unit, _MPA)
+    t = _model_units(_numbers("temperature", temperature), _QUANTITY_TEMPERATURE, temperature_unit, _KELVIN)
+    return _properties(0, p, t, composition, "pressure", root, threads)
+
+
+def gerg2008_at_density(molar_density, temperature, composition, *, temperature_unit="K",
+                        threads=1) -> GasPropertyArrays:
+    """GERG-2008 at molar density (mol/dm3) and temperature: the pressure and
+    every property."""
+    t = _model_units(_numbers("temperature", temperature), _QUANTITY_TEMPERATURE, temperature_unit, _KELVIN)
+    return _properties(1, _numbers("molar_density", molar_density), t, composition, "molar_density", "stable",
+                       threads)
+
+
+def aga8_detail_properties(pressure, temperature, composition, *, pressure_unit="MPa", temperature_unit="K",
+                           threads=1) -> GasPropertyArrays:
+    """The detail method's equation with its ideal-gas part: every property
+    at pressure and temperature (status 50 where ``aga8_detail`` refuses the
+    state or the composition: values computed all the same)."""
+    p = _model_units(_numbers("pressure", pressure), _QUANTITY_PRESSURE, pressure_unit, _MPA)
+    t = _model_units(_numbers("temperature", temperature), _QUANTITY_TEMPERATURE, temperature_unit, _KELVIN)
+    return _properties(2, p, t, composition, "pressure", "stable", threads)
+
+
 def status_text(model: str, status: int) -> str:
     """What a status of the model means ("" for one the model never gives).
     ``model`` is the function's name: "sgerg88", "gross_method1",
-    "gross_method2", "nx19", "aga8_detail"."""
+    "gross_method2", "nx19", "aga8_detail", "gerg2008" (also for
+    gerg2008_at_density), "aga8_detail_properties"."""
     if model not in _MODELS:
         raise ValueError(f"unknown model '{model}': one of {', '.join(_MODELS)}")
     return _orvocalcs.gas_status_text(_MODELS[model], int(status))

@@ -206,3 +206,74 @@ def test_check_config_takes_the_tools_configuration_files():
                    gpd_static_pressure_range_high_limit_value=np.float32(200))
     findings = orvocalcs.check_config(several)["findings"]
     assert [(f["attribute_index"], f["severity"]) for f in findings] == [(25, "error"), (82, "warning")]
+
+
+# The 21-component gas of the published GERG-2008 reference states, and its
+# state at 400 K and 50 MPa.
+REFERENCE_GAS = {"methane": 0.77824, "nitrogen": 0.02, "CO2": 0.06, "ethane": 0.08, "propane": 0.03,
+                 "iC4": 0.0015, "nC4": 0.003, "iC5": 0.0005, "nC5": 0.00165, "nC6": 0.00215, "nC7": 0.00088,
+                 "nC8": 0.00024, "nC9": 0.00015, "nC10": 9e-05, "H2": 0.004, "O2": 0.005, "CO": 0.002,
+                 "H2O": 0.0001, "H2S": 0.0025, "He": 0.007, "Ar": 0.001}
+
+
+def test_gerg2008_reproduces_the_reference_state_and_each_element_its_own_call():
+    r = orvocalcs.gerg2008(50.0, 400.0, REFERENCE_GAS)
+    assert r.status == 50  # beyond 35 MPa: outside the normal range, values computed
+    assert abs(r.molar_density / 12.79828626082062 - 1) < 1e-9
+    assert abs(r.z / 1.1746906663837169 - 1) < 1e-9
+    assert abs(r.speed_of_sound / 714.4248840596024 - 1) < 1e-8
+    assert abs(r.isentropic_exponent / 2.6838202550580323 - 1) < 1e-8
+    assert abs(r.joule_thomson / (7.15562958148097e-05 * 1e3) - 1) < 1e-8  # K/kPa in the reference, K/MPa here
+
+    p = np.array([[1.0, 5.0, 50.0], [0.1, 10.0, 80.0]])
+    t = np.array([[300.0], [450.0]])
+    arrays = orvocalcs.gerg2008(p, t, REFERENCE_GAS)
+    assert arrays.z.shape == (2, 3)
+    for i in range(2):
+        for j in range(3):
+            one = orvocalcs.gerg2008(p[i, j], t[i, 0], REFERENCE_GAS)
+            for field in orvocalcs.GasPropertyArrays._fields:
+                assert same_bits(getattr(arrays, field)[i, j], getattr(one, field)), (field, i, j)
+    assert arrays.status[1, 2] == 51  # 80 MPa: outside the extended range
+
+    # Back from the density: the pressure.
+    back = orvocalcs.gerg2008_at_density(r.molar_density, 400.0, REFERENCE_GAS)
+    assert abs(back.pressure / 50.0 - 1) < 1e-12
+    detail = orvocalcs.aga8_detail_properties(50.0, 400.0, REFERENCE_GAS)
+    assert abs(detail.molar_density / 12.807924036488005 - 1) < 1e-8
+
+
+def test_property_inputs_units_roots_and_refusals():
+    mpa = orvocalcs.gerg2008(6.0, 283.15, GAS)
+    bar = orvocalcs.gerg2008(60.0, 283.15, GAS, pressure_unit="bar")  # 60 bar is 6 MPa exactly in a float
+    assert same_bits(bar.z, mpa.z)
+    celsius = orvocalcs.gerg2008(6.0, 10.0, GAS, temperature_unit="degC")
+    assert abs(celsius.z - mpa.z) < 1e-6  # through single precision
+    for root in ("stable", "gas", "liquid"):
+        assert orvocalcs.gerg2008(6.0, 283.15, GAS, root=root).status == 0
+    with pytest.raises(ValueError, match="root"):
+        orvocalcs.gerg2008(6.0, 283.15, GAS, root="vapour")
+    off = dict(GAS, methane=0.95)
+    assert orvocalcs.gerg2008(6.0, 283.15, off).status == 52
+    assert orvocalcs.status_text("gerg2008", 52) == "the mole fractions do not sum to 1 within 1e-4"
+    assert orvocalcs.gerg2008(-1.0, 283.15, GAS).status == 56
+    assert orvocalcs.aga8_detail_properties(6.0, 400.0, GAS).status == 50
+    threads = orvocalcs.gerg2008(np.linspace(1, 30, 400), 300.0, GAS, threads=4)
+    single = orvocalcs.gerg2008(np.linspace(1, 30, 400), 300.0, GAS)
+    assert same_bits(threads.enthalpy, single.enthalpy)
+
+
+def test_the_first_call_of_a_fresh_process_gives_the_bits_of_later_calls():
+    # The extension is loaded with dlopen: its thread-local state is set up
+    # on the first access of each thread, a path that must leave every
+    # register a calculation holds as it was.
+    import subprocess
+    import sys
+    code = ("import orvocalcs\n"
+            f"gas = {REFERENCE_GAS!r}\n"
+            "first = orvocalcs.gerg2008(50.0, 400.0, gas).z.item()\n"
+            "second = orvocalcs.gerg2008(50.0, 400.0, gas).z.item()\n"
+            "print(first.hex(), second.hex())\n")
+    out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                         env=dict(os.environ)).stdout.split()
+    assert out[0] == out[1], out
