@@ -44,9 +44,14 @@ int runGas(const GasModelInfo& model, const GasOptionText& text) {
         report.absolutePressure = pressure.pressure.value;
         report.absolutePressureUnit = pressure.absoluteUnit;
     }
-    report.result = runGasModel(model.model, inputs, pressure.pressure, temperature);
+    if (text.properties) {
+        setProperties(report, model, runGasProperties(model.model, inputs, pressure.pressure, temperature));
+    } else {
+        report.result = runGasModel(model.model, inputs, pressure.pressure, temperature);
+    }
 
     ReportLayout layout{&model, text.pressure[1], text.temperature[1], false, {}};
+    layout.properties = text.properties;
     if (pressure.madeAbsolute) layout.absolutePressureUnit = pressure.absoluteUnit;
     std::ostringstream out;
     switch (format) {
@@ -58,10 +63,10 @@ int runGas(const GasModelInfo& model, const GasOptionText& text) {
         case ReportFormat::Json: out << reportAsJson(layout, report).dump(2) << '\n'; break;
     }
     writeOutput(text.output, out.str());
-    return report.result.status == 0 ? kExitSuccess : kExitFailed;
+    return report.result.status == 0 || report.result.warning ? kExitSuccess : kExitFailed;
 }
 
-void addStateOptions(CLI::App& sub, GasOptionText& text) {
+void addStateOptions(CLI::App& sub, const GasModelInfo& model, GasOptionText& text) {
     sub.add_option("--pressure", text.pressure,
                    "Absolute pressure, with its unit (e.g. 60 bar, 60 bara, 870 psia); a gauge unit "
                    "(barg, psig, kPa(g)) needs --atmospheric-pressure")
@@ -78,6 +83,11 @@ void addStateOptions(CLI::App& sub, GasOptionText& text) {
                    "CSV file (or - for stdin) of states, one per row: columns \"pressure [UNIT]\", "
                    "\"temperature [UNIT]\" and optional composition columns; one output row per input row")
         ->type_name("FILE");
+    if (hasProperties(model.model)) {
+        sub.add_flag("--properties", text.properties,
+                     "Every property of the state: pressure derivatives, U, H, S, Cv, Cp, speed of sound, G, "
+                     "Joule-Thomson coefficient, isentropic exponent, A (each with its unit)");
+    }
     sub.add_option("--threads", text.threads, "Threads for --states (0: one per core)")->capture_default_str();
     sub.add_option("--format", text.format, "text (default; csv with --states), json or csv");
     sub.add_option("--output", text.output, "Write the result to FILE instead of stdout")->type_name("FILE");

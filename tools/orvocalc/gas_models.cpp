@@ -1,17 +1,19 @@
 #include "orvocalc/gas_models.hpp"
 
+#include <orvocalcs/conversions.hpp>
 #include <orvocalcs/gas_calculations.hpp>
 #include <orvocalcs/result_texts.hpp>
 
 #include <cstddef>
 
 #include "orvocalc/number_format.hpp"
+#include "orvocalc/protocol_codes.hpp"
 
 namespace OrvoCalcs::cli {
 
 namespace {
 
-constexpr std::array<GasModelInfo, 5> kGasModels{{
+constexpr std::array<GasModelInfo, 6> kGasModels{{
     {GasModel::kSgerg88, "sgerg88", "SGERG-88", DensityKind::kMass,
      kInputStandardDensity | kInputCalorificValue | kInputCo2 | kInputH2},
     {GasModel::kGrossMethod1, "aga8-gross1", "AGA-8 gross characterization method 1",
@@ -22,7 +24,44 @@ constexpr std::array<GasModelInfo, 5> kGasModels{{
      kInputStandardDensity | kInputN2 | kInputCo2},
     {GasModel::kDetail, "aga8-detail", "AGA-8 detail characterization method", DensityKind::kMass,
      kInputComposition},
+    {GasModel::kGerg2008, "gerg2008", "GERG-2008", DensityKind::kMass, kInputComposition | kInputDensityRoot},
 }};
+
+// Internal codes of the units the property functions take.
+constexpr uint16_t kInternalMPa = 132;
+constexpr uint16_t kInternalKelvin = 0;
+
+Composition compositionOf(const GasInputs& in) {
+    Composition gas{};
+    for (std::size_t i = 0; i < kGasComponentCount; ++i) gas.moleFraction[i] = in.composition[i];
+    return gas;
+}
+
+// The facade's status for a state value whose code does not convert.
+int32_t unitStatus(int32_t conversionStatus, bool pressure) {
+    const bool unknown = conversionStatus == kConversionFromCodeUnknown || conversionStatus == kConversionToCodeUnknown;
+    if (pressure) return unknown ? 35 : 39;
+    return unknown ? 36 : 40;
+}
+
+// The state in MPa and K through the library's conversion; 0 or the status.
+int32_t stateInModelUnits(const GasInputs& in, ProtocolValue pressure, ProtocolValue temperature, double& mpa,
+                          double& kelvin) {
+    const std::optional<uint16_t> mpaCode = protocolCodeFor(in.communicationType, kInternalMPa);
+    const std::optional<uint16_t> kelvinCode = protocolCodeFor(in.communicationType, kInternalKelvin);
+    if (!mpaCode || !kelvinCode) return 35;
+    const ConversionResult p =
+        convertValue(UnitQuantity::Pressure, in.communicationType, pressure.value, pressure.unitCode, *mpaCode);
+    if (p.status != kConversionOk) return unitStatus(p.status, true);
+    const ConversionResult t = convertValue(UnitQuantity::Temperature, in.communicationType, temperature.value,
+                                            temperature.unitCode, *kelvinCode);
+    if (t.status != kConversionOk) return unitStatus(t.status, false);
+    mpa = p.value;
+    kelvin = t.value;
+    return 0;
+}
+
+
 
 // The library's model of each of the tool's, for the status texts.
 OrvoCalcs::GasModel libraryModel(GasModel model) {
@@ -32,6 +71,7 @@ OrvoCalcs::GasModel libraryModel(GasModel model) {
         case GasModel::kGrossMethod2: return OrvoCalcs::GasModel::Aga8GrossMethod2;
         case GasModel::kNx19: return OrvoCalcs::GasModel::AgaNx19;
         case GasModel::kDetail: return OrvoCalcs::GasModel::Aga8Detail;
+        case GasModel::kGerg2008: return OrvoCalcs::GasModel::Gerg2008;
     }
     return OrvoCalcs::GasModel::Sgerg88;
 }
@@ -74,15 +114,24 @@ GasResult runGasModel(GasModel model, const GasInputs& in, ProtocolValue pressur
         case GasModel::kNx19:
             r = computeAgaNx19(AgaNx19ProtocolInput{comm, p, t, in.referenceCondition, sd, in.n2, in.co2});
             break;
-        case GasModel::kDetail: {
-            Composition gas{};
-            for (std::size_t i = 0; i < kGasComponentCount; ++i) gas.moleFraction[i] = in.composition[i];
-            r = computeAga8Detail(Aga8DetailProtocolInput{comm, p, t, gas});
+        case GasModel::kDetail:
+            r = computeAga8Detail(Aga8DetailProtocolInput{comm, p, t, compositionOf(in)});
+            break;
+        case GasModel::kGerg2008: {
+            double mpa = 0.0;
+            double kelvin = 0.0;
+            r = OrvoCalcs::GasResult{};
+            r.status = stateInModelUnits(in, pressure, temperature, mpa, kelvin);
+            if (r.status == 0) {
+                r = computeGerg2008Density(
+                    Gerg2008Input{mpa, kelvin, compositionOf(in), static_cast<DensityRoot>(in.densityRoot)});
+            }
             break;
         }
     }
     GasResult result;
     result.status = r.status;
+    result.warning = isWarningStatus(model, r.status, false);
     result.compressibilityFactor = r.compressibilityFactor;
     result.density = r.density;
     result.relativeDensity = r.relativeDensity;
@@ -90,8 +139,34 @@ GasResult runGasModel(GasModel model, const GasInputs& in, ProtocolValue pressur
     return result;
 }
 
+bool hasProperties(GasModel model) { return model == GasModel::kGerg2008 || model == GasModel::kDetail; }
+
+OrvoCalcs::GasProperties runGasProperties(GasModel model, const GasInputs& in, ProtocolValue pressure,
+                                          ProtocolValue temperature) {
+    OrvoCalcs::GasProperties properties{};
+    double mpa = 0.0;
+    double kelvin = 0.0;
+    properties.status = stateInModelUnits(in, pressure, temperature, mpa, kelvin);
+    if (properties.status != 0 || !hasProperties(model)) return properties;
+    if (model == GasModel::kGerg2008) {
+        return computeGerg2008(
+            Gerg2008Input{mpa, kelvin, compositionOf(in), static_cast<DensityRoot>(in.densityRoot)});
+    }
+    return computeAga8DetailProperties(Aga8DetailInput{mpa, kelvin, compositionOf(in)});
+}
+
+bool isWarningStatus(GasModel model, int32_t status, bool properties) {
+    const bool range = status == kGasPropertiesOutsideNormalRange || status == kGasPropertiesOutsideExtendedRange;
+    return range && (model == GasModel::kGerg2008 || (properties && model == GasModel::kDetail));
+}
+
 std::string gasStatusMeaning(GasModel model, int32_t status) {
-    const std::string_view text = gasStatusText(libraryModel(model), status);
+    // The unit statuses of the tool's own conversion for GERG-2008 read as
+    // the facade's.
+    const OrvoCalcs::GasModel textModel =
+        model == GasModel::kGerg2008 && status >= 35 && status <= 40 ? OrvoCalcs::GasModel::Aga8Detail
+                                                                     : libraryModel(model);
+    const std::string_view text = gasStatusText(textModel, status);
     if (text.empty()) {
         return "a status this tool does not know for " + std::string(gasModelInfo(model).title);
     }

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include <orvocalcs/gas_properties.hpp>
+
 #include "orvocalc/gas_components.hpp"
 
 namespace OrvoCalcs::cli {
 
-enum class GasModel : uint8_t { kSgerg88, kGrossMethod1, kGrossMethod2, kNx19, kDetail };
+enum class GasModel : uint8_t { kSgerg88, kGrossMethod1, kGrossMethod2, kNx19, kDetail, kGerg2008 };
 
 // What the model leaves in the library's density result.
 enum class DensityKind : uint8_t { kMass, kMolar, kNone };
@@ -24,6 +26,7 @@ enum GasInput : uint8_t {
     kInputH2 = 1U << 4,
     kInputCo = 1U << 5,
     kInputComposition = 1U << 6,
+    kInputDensityRoot = 1U << 7,  // which root where a state has two (GERG-2008)
 };
 
 struct GasModelInfo {
@@ -55,10 +58,14 @@ struct GasInputs {
     double h2 = 0.0;
     double co = 0.0;
     std::array<double, kGasComponentCount> composition{};
+    uint8_t densityRoot = 0;  // OrvoCalcs::DensityRoot: 0 stable, 1 gas-like, 2 liquid-like
 };
 
 struct GasResult {
     int32_t status = 0;
+    // A status that warns but comes with every value computed (GERG-2008 and
+    // the property functions: outside the normal or extended range).
+    bool warning = false;
     double compressibilityFactor = 0.0;
     double density = 0.0;  // meaningful only for DensityKind kMass and kMolar
     // What the model was given after the reference-condition correction (0
@@ -67,9 +74,25 @@ struct GasResult {
     double calorificValue = 0.0;
 };
 
-// One calculation through the library's protocol form of the model.
+// One calculation through the library's protocol form of the model. The
+// models that have none (GERG-2008) take the state converted by the
+// library's conversion into MPa and K, in single precision like every
+// protocol value; a code that does not convert gives the facade's statuses
+// 35/36 (not in the table) or 39/40 (not a pressure / temperature unit).
 GasResult runGasModel(GasModel model, const GasInputs& inputs, ProtocolValue pressure,
                       ProtocolValue temperature);
+
+// Whether a status warns with every value computed: 50 and 51 of GERG-2008,
+// and 50 of the detail method's properties (`properties`).
+bool isWarningStatus(GasModel model, int32_t status, bool properties);
+
+// Whether the model has the property functions (GERG-2008, the detail method).
+bool hasProperties(GasModel model);
+
+// Every property at the state (hasProperties(model) only), the state taken
+// as runGasModel takes it for GERG-2008.
+OrvoCalcs::GasProperties runGasProperties(GasModel model, const GasInputs& inputs, ProtocolValue pressure,
+                                          ProtocolValue temperature);
 
 // What a status of the model's calculation means, in words.
 std::string gasStatusMeaning(GasModel model, int32_t status);

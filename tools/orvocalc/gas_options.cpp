@@ -2,7 +2,9 @@
 
 #include <orvocalcs/conversions.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "orvocalc/command_support.hpp"
 #include "orvocalc/protocol_codes.hpp"
@@ -235,6 +237,18 @@ GasInputs readGasInputs(const GasModelInfo& model, const GasOptionText& text) {
             inputs.composition = readComposition(text.composition);
         }
     }
+    if ((model.inputs & kInputDensityRoot) != 0) {
+        constexpr std::string_view kRoots[] = {"stable", "gas", "liquid"};  // in the order of DensityRoot
+        const auto* found = std::find(std::begin(kRoots), std::end(kRoots), text.root);
+        if (found == std::end(kRoots)) {
+            throw InputError("--root: '" + text.root + "' is not stable, gas or liquid");
+        }
+        inputs.densityRoot = static_cast<uint8_t>(found - std::begin(kRoots));
+    }
+    if (text.properties && !hasProperties(model.model)) {
+        throw InputError("--properties: " + std::string(model.title) +
+                         " computes Z and density only (properties: gerg2008, aga8-detail)");
+    }
     if ((model.inputs & kInputStandardDensity) != 0) {
         const bool standard = !text.standardDensity.empty();
         const bool relative = !text.relativeDensity.empty();
@@ -295,6 +309,11 @@ void addModelOptions(CLI::App& command, const GasModelInfo& model, GasOptionText
                 ->type_name("FRACTION")
                 ->capture_default_str();
         }
+    }
+    if ((model.inputs & kInputDensityRoot) != 0) {
+        command.add_option("--root", text.root,
+                           "Where a state has two density roots: stable (lowest Gibbs energy), gas or liquid")
+            ->capture_default_str();
     }
     if ((model.inputs & kInputComposition) != 0) {
         command.add_option("--composition", text.composition,

@@ -30,6 +30,8 @@ struct GasOptionText {
     std::string h2 = "0";
     std::string co = "0";
     std::string composition;
+    std::string root = "stable";  // GERG-2008: stable, gas or liquid
+    bool properties = false;      // gas: every property (GERG-2008, detail method)
     std::string format;  // text, json or csv; empty: the command's default
     std::string output;  // a file, or empty for stdout
     // gas only

@@ -13,7 +13,38 @@ std::string_view densityLabel(DensityKind kind) {
     return kind == DensityKind::kMolar ? "molar density" : "density";
 }
 
-bool computed(const StateReport& report) { return report.inputProblem.empty() && report.result.status == 0; }
+bool computed(const StateReport& report) {
+    return report.inputProblem.empty() && (report.result.status == 0 || report.result.warning);
+}
+
+// The properties as they are printed: label, JSON name, unit, member.
+struct PropertyField {
+    std::string_view label;
+    std::string_view json;
+    std::string_view unit;
+    double OrvoCalcs::GasProperties::* value;
+};
+
+using P = OrvoCalcs::GasProperties;
+constexpr PropertyField kPropertyFields[] = {
+    {"pressure", "pressure_mpa", "MPa", &P::pressureMPa},
+    {"molar density", "molar_density_mol_per_dm3", "mol/dm3", &P::molarDensityMolPerDm3},
+    {"molar mass", "molar_mass_g_per_mol", "g/mol", &P::molarMassGPerMol},
+    {"dP/drho", "dp_drho_mpa_dm3_per_mol", "MPa dm3/mol", &P::dPdRhoMPaDm3PerMol},
+    {"d2P/drho2", "d2p_drho2_mpa_dm6_per_mol2", "MPa dm6/mol2", &P::d2PdRho2MPaDm6PerMol2},
+    {"d2P/dT drho", "d2p_dt_drho_mpa_dm3_per_mol_k", "MPa dm3/(mol K)", &P::d2PdTdRhoMPaDm3PerMolK},
+    {"dP/dT", "dp_dt_mpa_per_k", "MPa/K", &P::dPdTMPaPerK},
+    {"internal energy", "internal_energy_j_per_mol", "J/mol", &P::internalEnergyJPerMol},
+    {"enthalpy", "enthalpy_j_per_mol", "J/mol", &P::enthalpyJPerMol},
+    {"entropy", "entropy_j_per_mol_k", "J/(mol K)", &P::entropyJPerMolK},
+    {"isochoric heat capacity", "cv_j_per_mol_k", "J/(mol K)", &P::isochoricHeatCapacityJPerMolK},
+    {"isobaric heat capacity", "cp_j_per_mol_k", "J/(mol K)", &P::isobaricHeatCapacityJPerMolK},
+    {"speed of sound", "speed_of_sound_m_per_s", "m/s", &P::speedOfSoundMPerS},
+    {"Gibbs energy", "gibbs_energy_j_per_mol", "J/mol", &P::gibbsEnergyJPerMol},
+    {"Joule-Thomson coefficient", "joule_thomson_k_per_mpa", "K/MPa", &P::jouleThomsonKPerMPa},
+    {"isentropic exponent", "isentropic_exponent", "", &P::isentropicExponent},
+    {"Helmholtz energy", "helmholtz_energy_j_per_mol", "J/mol", &P::helmholtzEnergyJPerMol},
+};
 
 std::string statusMeaning(const GasModelInfo& model, const StateReport& report) {
     if (!report.inputProblem.empty()) return report.inputProblem;
@@ -40,6 +71,14 @@ nlohmann::ordered_json jsonNumber(double value) { return value == 0.0 ? 0.0 : va
 
 }  // namespace
 
+void setProperties(StateReport& report, const GasModelInfo& model, const OrvoCalcs::GasProperties& properties) {
+    report.properties = properties;
+    report.result.status = properties.status;
+    report.result.warning = isWarningStatus(model.model, properties.status, true);
+    report.result.compressibilityFactor = properties.compressibilityFactor;
+    report.result.density = properties.massDensityKgPerM3;
+}
+
 ReportFormat reportFormatFromText(const std::string& text) {
     if (text == "text") return ReportFormat::Text;
     if (text == "json") return ReportFormat::Json;
@@ -55,7 +94,9 @@ void writeTextReport(std::ostream& out, const GasModelInfo& model, const StateRe
             << report.absolutePressureUnit << '\n';
     }
     const GasResult& result = report.result;
-    if (result.status != 0) {
+    if (result.warning) {
+        out << "warning " << result.status << ": " << gasStatusMeaning(model.model, result.status) << '\n';
+    } else if (result.status != 0) {
         out << "status " << result.status << ": " << gasStatusMeaning(model.model, result.status) << '\n';
         // What the model was given after the reference-condition correction,
         // so that a value in the wrong unit or at another reference state
@@ -75,6 +116,18 @@ void writeTextReport(std::ostream& out, const GasModelInfo& model, const StateRe
         out << densityLabel(model.density) << ": " << formatDouble(result.density) << ' '
             << densityUnit(model.density) << '\n';
     }
+    if (report.properties) {
+        const OrvoCalcs::GasProperties& p = *report.properties;
+        for (const PropertyField& field : kPropertyFields) {
+            out << field.label << ": " << formatDouble(p.*field.value);
+            if (!field.unit.empty()) out << ' ' << field.unit;
+            out << '\n';
+        }
+        if (p.densityRootCount > 1) {
+            out << "density roots: " << static_cast<int>(p.densityRootCount) << ", this the "
+                << (p.densityRootIndex == 0 ? "lower" : "higher") << "-density one\n";
+        }
+    }
 }
 
 void writeCsvHeader(std::ostream& out, const ReportLayout& layout) {
@@ -90,7 +143,16 @@ void writeCsvHeader(std::ostream& out, const ReportLayout& layout) {
     } else {
         out << csvField(std::string(densityLabel(model.density)) + " [" + std::string(densityUnit(model.density)) + "]");
     }
-    out << ",relative density,calorific value [MJ/m3]\n";
+    out << ",relative density,calorific value [MJ/m3]";
+    if (layout.properties) {
+        for (const PropertyField& field : kPropertyFields) {
+            std::string name(field.label);
+            if (!field.unit.empty()) name.append(" [").append(field.unit).append("]");
+            out << ',' << csvField(name);
+        }
+        out << ",density roots";
+    }
+    out << '\n';
 }
 
 void writeCsvRow(std::ostream& out, const ReportLayout& layout, const StateReport& report) {
@@ -106,7 +168,15 @@ void writeCsvRow(std::ostream& out, const ReportLayout& layout, const StateRepor
         << numberOrEmpty(computed(report), r.compressibilityFactor) << ','
         << numberOrEmpty(computed(report) && layout.model->density != DensityKind::kNone, r.density) << ','
         << numberOrEmpty(read && r.relativeDensity != 0.0, r.relativeDensity) << ','
-        << numberOrEmpty(read && r.calorificValue != 0.0, r.calorificValue) << '\n';
+        << numberOrEmpty(read && r.calorificValue != 0.0, r.calorificValue);
+    if (layout.properties) {
+        const bool values = computed(report) && report.properties.has_value();
+        for (const PropertyField& field : kPropertyFields) {
+            out << ',' << numberOrEmpty(values, values ? (*report.properties).*field.value : 0.0);
+        }
+        out << ',' << (values ? std::to_string(report.properties->densityRootCount) : "");
+    }
+    out << '\n';
 }
 
 nlohmann::ordered_json reportAsJson(const ReportLayout& layout, const StateReport& report) {
@@ -123,6 +193,7 @@ nlohmann::ordered_json reportAsJson(const ReportLayout& layout, const StateRepor
     }
     json["status"] = read ? nlohmann::ordered_json(r.status) : nlohmann::ordered_json(nullptr);
     json["text"] = statusMeaning(model, report);
+    json["warning"] = read && r.warning;
     json["Z"] = computed(report) ? jsonNumber(r.compressibilityFactor) : nullptr;
     if (model.density == DensityKind::kNone) {
         json["density"] = nullptr;
@@ -135,6 +206,19 @@ nlohmann::ordered_json reportAsJson(const ReportLayout& layout, const StateRepor
         read && r.relativeDensity != 0.0 ? jsonNumber(r.relativeDensity) : nullptr;
     json["calorific_value_mj_per_m3"] =
         read && r.calorificValue != 0.0 ? jsonNumber(r.calorificValue) : nullptr;
+    if (layout.properties) {
+        if (computed(report) && report.properties) {
+            nlohmann::ordered_json properties;
+            for (const PropertyField& field : kPropertyFields) {
+                properties[std::string(field.json)] = jsonNumber((*report.properties).*field.value);
+            }
+            properties["density_root_count"] = report.properties->densityRootCount;
+            properties["density_root_index"] = report.properties->densityRootIndex;
+            json["properties"] = properties;
+        } else {
+            json["properties"] = nullptr;
+        }
+    }
     return json;
 }
 

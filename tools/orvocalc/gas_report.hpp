@@ -28,7 +28,12 @@ struct StateReport {
     // Set when the row could not be read; nothing was computed then.
     std::string inputProblem;
     GasResult result;
+    // Every property, when they were asked for (--properties).
+    std::optional<OrvoCalcs::GasProperties> properties;
 };
+
+// Fills the report's result and properties from the property functions.
+void setProperties(StateReport& report, const GasModelInfo& model, const OrvoCalcs::GasProperties& properties);
 
 // The columns of the CSV form and the members of the JSON form, for a model
 // and the units the states were given in.
@@ -40,6 +45,7 @@ struct ReportLayout {
     // The symbol of the absolute pressure when the states are gauge
     // pressures: the CSV form then has an "absolute pressure" column.
     std::string absolutePressureUnit;
+    bool properties = false;  // the property columns or members follow
 };
 
 // Text: the lines a person reads. A failed calculation prints its status,

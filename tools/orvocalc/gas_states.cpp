@@ -208,13 +208,16 @@ StateRow readRow(const StatesHeader& header, const std::vector<std::string>& fie
 
 // Computes every readable row on `threadCount` threads; shows progress on a
 // terminal's stderr once the run has taken a second.
-void computeRows(const GasModelInfo& model, std::vector<StateRow>& rows, unsigned threadCount) {
+void computeRows(const GasModelInfo& model, std::vector<StateRow>& rows, unsigned threadCount, bool properties) {
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < rows.size(); i = next++) {
             StateRow& row = rows[i];
-            if (row.report.inputProblem.empty()) {
+            if (row.report.inputProblem.empty() && properties) {
+                setProperties(row.report, model,
+                              runGasProperties(model.model, row.inputs, row.pressure, row.temperature));
+            } else if (row.report.inputProblem.empty()) {
                 row.report.result = runGasModel(model.model, row.inputs, row.pressure, row.temperature);
             }
             ++done;
@@ -316,7 +319,7 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
 
     unsigned threads = text.threads != 0 ? text.threads : std::max(1U, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(rows.size(), 1)));
-    computeRows(model, rows, threads);
+    computeRows(model, rows, threads, text.properties);
     // A row's problem quotes what the file holds; it reaches the output, so
     // its control characters are escaped.
     for (StateRow& row : rows) {
@@ -327,6 +330,7 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
 
     ReportLayout layout{&model, header->pressureUnit, header->temperatureUnit, true, {}};
     layout.absolutePressureUnit = header->absolutePressureUnit;
+    layout.properties = text.properties;
     std::ostringstream out;
     bool allComputed = true;
     if (format == ReportFormat::Csv) {
@@ -336,7 +340,8 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const StateReport& report = rows[i].report;
-        allComputed = allComputed && report.inputProblem.empty() && report.result.status == 0;
+        allComputed = allComputed && report.inputProblem.empty() &&
+                      (report.result.status == 0 || report.result.warning);
         if (format == ReportFormat::Csv) {
             writeCsvRow(out, layout, report);
         } else {

@@ -49,7 +49,7 @@ void addModelSubcommands(CLI::App& command, int& exitCode, const StateOptions& s
     for (const GasModelInfo& model : gasModels()) {
         CLI::App* sub = command.add_subcommand(std::string(model.name), std::string(model.title));
         auto text = std::make_shared<GasOptionText>();
-        stateOptions(*sub, *text);
+        stateOptions(*sub, model, *text);
         addModelOptions(*sub, model, *text);
         const GasModelInfo* info = &model;
         sub->callback([info, text, &exitCode, run] { exitCode = run(*info, *text); });

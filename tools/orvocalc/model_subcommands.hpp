@@ -22,7 +22,7 @@ const GasModelInfo* findGasModel(std::string_view name);
 std::string unknownModelMessage(std::string_view name);
 
 using ModelRun = std::function<int(const GasModelInfo&, const GasOptionText&)>;
-using StateOptions = std::function<void(CLI::App&, GasOptionText&)>;
+using StateOptions = std::function<void(CLI::App&, const GasModelInfo&, GasOptionText&)>;
 
 // One subcommand per model under `command`: the state options of the command
 // (added by stateOptions), then the model's own inputs. A word after the

@@ -81,7 +81,7 @@ bool computeFactors(const GasModelInfo& model, const GasInputs& inputs, uint16_t
     for (const double p : table.pressures) {
         for (const double t : table.temperatures) {
             const GasResult result = runGasModel(model.model, inputs, {p, pressureUnit}, {t, temperatureUnit});
-            if (result.status != 0) {
+            if (result.status != 0 && !result.warning) {
                 std::cout << "model: " << model.title << '\n'
                           << "status " << result.status << " at " << formatDouble(p) << ' ' << pressureLabel
                           << ", " << formatDouble(t) << ' ' << temperatureLabel << ": "
@@ -283,7 +283,7 @@ int runZTableFromConfig(const FromConfigText& text) {
     return kExitSuccess;
 }
 
-void addTableOptions(CLI::App& sub, GasOptionText& text) {
+void addTableOptions(CLI::App& sub, const GasModelInfo& /*model*/, GasOptionText& text) {
     sub.add_option("--pressures", text.pressures,
                    "Absolute static pressures of the table, rising, with their unit (e.g. 10,20,30 bar)")
         ->expected(2)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <orvocalcs/orvocalcs.hpp>
+
 #include "tool_run.hpp"
 
 namespace {
@@ -290,5 +292,97 @@ TEST(ZTableCommand, FromConfigWritesATableOverTheRangesThatTheCheckAccepts) {
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.out.find("at 1 bar, -20 degC"), std::string::npos) << failed.out;
 }
+
+namespace gerg {
+
+using namespace OrvoCalcs;
+
+const std::string kGas = "methane=0.9,ethane=0.05,nitrogen=0.03,CO2=0.015,propane=0.005";
+
+Composition composition() {
+    Composition x{};
+    x[Component::Methane] = 0.9;
+    x[Component::Ethane] = 0.05;
+    x[Component::Nitrogen] = 0.03;
+    x[Component::CarbonDioxide] = 0.015;
+    x[Component::Propane] = 0.005;
+    return x;
+}
+
+// The tool hands the state to the library in single precision, as every
+// protocol value.
+double single(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+TEST(Gerg2008Command, PrintsTheLibrarysZDensityAndEveryPropertyWithItsUnit) {
+    const ToolRun text = orvocalc({"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "283.15", "K",
+                                   "--composition", kGas, "--properties"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const GasProperties p = computeGerg2008(Gerg2008Input{6.0, single(283.15), composition(), DensityRoot::Stable});
+    EXPECT_EQ(field(text.out, "Z"), shortest(p.compressibilityFactor));
+    EXPECT_EQ(field(text.out, "density"), shortest(p.massDensityKgPerM3) + " kg/m3");
+    EXPECT_EQ(field(text.out, "speed of sound"), shortest(p.speedOfSoundMPerS) + " m/s");
+    EXPECT_EQ(field(text.out, "isentropic exponent"), shortest(p.isentropicExponent));
+    EXPECT_EQ(field(text.out, "Joule-Thomson coefficient"), shortest(p.jouleThomsonKPerMPa) + " K/MPa");
+    EXPECT_EQ(field(text.out, "isobaric heat capacity"), shortest(p.isobaricHeatCapacityJPerMolK) + " J/(mol K)");
+    // The same in bar and degC: the same state after the conversions.
+    const ToolRun bar = orvocalc({"gas", "gerg2008", "--pressure", "60", "bar", "--temperature", "10", "degC",
+                                  "--composition", kGas});
+    EXPECT_NEAR(std::stod(field(bar.out, "Z")), p.compressibilityFactor, 1e-6);
+
+    const ToolRun js = orvocalc({"gas", "aga8-detail", "--pressure", "6", "MPa", "--temperature", "283.15", "K",
+                                 "--composition", kGas, "--properties", "--format", "json"});
+    ASSERT_EQ(js.exitCode, 0) << js.err;
+    const json report = json::parse(js.out);
+    const GasProperties d = computeAga8DetailProperties(Aga8DetailInput{6.0, single(283.15), composition()});
+    EXPECT_EQ(report["properties"]["speed_of_sound_m_per_s"].get<double>(), d.speedOfSoundMPerS);
+    EXPECT_EQ(report["properties"]["enthalpy_j_per_mol"].get<double>(), d.enthalpyJPerMol);
+    EXPECT_EQ(report["properties"].size(), 19U);  // 17 properties and the two root numbers
+}
+
+TEST(Gerg2008Command, RangeWarningsKeepTheValuesAndBadInputIsNamed) {
+    const ToolRun beyond = orvocalc({"gas", "gerg2008", "--pressure", "50", "MPa", "--temperature", "400", "K",
+                                     "--composition", "methane=1"});
+    EXPECT_EQ(beyond.exitCode, 0) << beyond.err;
+    EXPECT_NE(beyond.out.find("warning 50: state outside the normal range of GERG-2008"), std::string::npos)
+        << beyond.out;
+    EXPECT_NE(field(beyond.out, "Z"), "<no Z>");
+    const ToolRun sum = orvocalc({"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "300", "K",
+                                  "--composition", "methane=0.9"});
+    EXPECT_EQ(sum.exitCode, 1);
+    EXPECT_NE(sum.out.find("status 52: the mole fractions do not sum to 1 within 1e-4"), std::string::npos)
+        << sum.out;
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "300", "K", "--composition", "methane=1",
+          "--root", "vapour"},
+         "--root: 'vapour' is not stable, gas or liquid"},
+        {{"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC", "--standard-density", "0.8",
+          "kg/m3", "--calorific-value", "40", "--properties"},
+         "--properties"},
+    };
+    for (const auto& [args, message] : refused) {
+        const ToolRun run = orvocalc(args);
+        EXPECT_EQ(run.exitCode, 2) << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+    // A table of GERG-2008 (the states table takes every property too).
+    const ToolRun table = orvocalc({"ztable", "gerg2008", "--pressures", "10,30,60", "bar", "--temperatures",
+                                    "0,10,20", "degC", "--composition", kGas});
+    EXPECT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(lines(table.out).size(), 4U);
+    const ToolRun rows = orvocalc({"gas", "gerg2008", "--states", "-", "--composition", kGas, "--properties"},
+                                  "pressure [MPa],temperature [K]\n6,283.15\n6,-3\n");
+    EXPECT_EQ(rows.exitCode, 1);  // the second row: temperature at or below 0 K
+    const std::vector<std::string> csv = lines(rows.out);
+    ASSERT_EQ(csv.size(), 3U);
+    EXPECT_NE(csv[0].find("speed of sound [m/s]"), std::string::npos);
+    EXPECT_NE(csv[1].find(cell(shortest(computeGerg2008(Gerg2008Input{6.0, single(283.15), composition(),
+                                                                      DensityRoot::Stable})
+                                            .speedOfSoundMPerS))),
+              std::string::npos)
+        << csv[1];
+    EXPECT_EQ(csv[2].substr(0, 12), "3,6,-3,55,te");
+}
+
+}  // namespace gerg
 
 }  // namespace
