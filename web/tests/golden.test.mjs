@@ -226,30 +226,24 @@ function compute(raw, { kind, keys }) {
 // with the changes each case of kConfigCases makes, as configurations in the
 // tool's format.
 const f32 = Math.fround;
-function gasFlowRecord(flow, densitySelection) {
+// The golden test's gas case: the fixture's gas flow record with the
+// compressibility selection of the case and its own factor table.
+function gasFlowRecord(gas, densitySelection) {
   return {
-    ...flow,
-    gpd_medium_selection: 3,
+    ...gas,
     gpd_gas_density_selection: densitySelection,
-    gpd_temperature_range_high_limit_value: 60,
-    gpd_gas_density_standard_condition_value: f32(0.8),
-    gpd_spline_gas_static_pressure_table_values: Array.from({ length: 9 }, (_, i) => 2 * (i + 1)),
-    gpd_spline_gas_temperature_table_values: Array.from({ length: 7 }, (_, i) => 10 * i),
     // 0.9f + 0.001f * i in single precision
     gpd_spline_gas_compr_factor_table_values: Array.from({ length: 63 }, (_, i) => f32(f32(0.9) + f32(f32(0.001) * i))),
-    gpd_mole_fractions_table_values: [90, 5, 2, 3, ...new Array(17).fill(0)],
-    gpd_gas_compr_factor_normal_condition: f32(0.998),
-    fcd_calorific_value: 40,
   };
 }
 const CONFIG_CASES = {
   flow: ({ flow }) => flow,
   level: ({ level }) => level,
-  'gas-none': ({ flow }) => gasFlowRecord(flow, 1),
-  'gas-table': ({ flow }) => gasFlowRecord(flow, 2),
-  'gas-3': ({ flow }) => gasFlowRecord(flow, 3),
-  'gas-sgerg': ({ flow }) => gasFlowRecord(flow, 4),
-  'gas-detail': ({ flow }) => gasFlowRecord(flow, 5),
+  'gas-none': ({ gas }) => gasFlowRecord(gas, 1),
+  'gas-table': ({ gas }) => gasFlowRecord(gas, 2),
+  'gas-3': ({ gas }) => gasFlowRecord(gas, 3),
+  'gas-sgerg': ({ gas }) => gasFlowRecord(gas, 4),
+  'gas-detail': ({ gas }) => gasFlowRecord(gas, 5),
   steam: ({ flow }) => ({ ...flow, gpd_medium_selection: 1, gpd_temperature_range_high_limit_value: 400,
     gpd_temperature_range_low_limit_value: 200, gpd_temperature_substitute_value: 250 }),
   water: ({ flow }) => ({ ...flow, gpd_medium_selection: 0 }),
@@ -259,15 +253,8 @@ const CONFIG_CASES = {
 };
 // What the C++ source says for each of them.
 const CONFIG_SOURCE = [
-  'r.gpd_medium_selection = 3;', 'r.gpd_gas_density_selection = densitySelection;',
-  'r.gpd_temperature_range_high_limit_value = 60.0f;', 'r.gpd_gas_density_standard_condition_value = 0.8f;',
-  'r.gpd_spline_gas_static_pressure_table_values[i] = 2.0f * static_cast<float>(i + 1);',
-  'r.gpd_spline_gas_temperature_table_values[i] = 10.0f * static_cast<float>(i);',
+  'OrvoDbClass r = OrvoCalcs::fixtures::gasFlowRecord();', 'r.gpd_gas_density_selection = densitySelection;',
   'r.gpd_spline_gas_compr_factor_table_values[i] = 0.9f + 0.001f * static_cast<float>(i);',
-  'r.gpd_mole_fractions_table_values = {};', 'r.gpd_mole_fractions_table_values[0] = 90.0f;',
-  'r.gpd_mole_fractions_table_values[1] = 5.0f;', 'r.gpd_mole_fractions_table_values[2] = 2.0f;',
-  'r.gpd_mole_fractions_table_values[3] = 3.0f;', 'r.gpd_gas_compr_factor_normal_condition = 0.998f;',
-  'r.fcd_calorific_value = 40.0f;',
   '{"flow", [] { return OrvoCalcs::fixtures::validFlowRecord(); }}',
   '{"level", [] { return OrvoCalcs::fixtures::validLevelRecord(); }}',
   ...[1, 2, 3, 4, 5].map((n, i) => `{"${['gas-none', 'gas-table', 'gas-3', 'gas-sgerg', 'gas-detail'][i]}", [] { return gasFlowRecord(${n}); }}`),

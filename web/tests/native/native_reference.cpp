@@ -13,7 +13,7 @@
 //   {"kind": "formatFloat", "bits": ["3f800000", ...]}
 //       the tool's shortest text of each float
 //   {"kind": "fixtures"}
-//       the C++ tests' valid flow and level records (tests/config_fixtures.hpp)
+//       the C++ tests' valid flow, level and gas flow records (tests/config_fixtures.hpp)
 //       as configurations: every field, floats as their exact values
 #include <orvocalcs/configuration_check.hpp>
 #include <orvocalcs/orvo_db_class.hpp>
@@ -184,7 +184,8 @@ json recordJson(const OrvoDbClass& record) {
 
 json fixtureRecords() {
     return {{"flow", recordJson(OrvoCalcs::fixtures::validFlowRecord())},
-            {"level", recordJson(OrvoCalcs::fixtures::validLevelRecord())}};
+            {"level", recordJson(OrvoCalcs::fixtures::validLevelRecord())},
+            {"gas", recordJson(OrvoCalcs::fixtures::gasFlowRecord())}};
 }
 
 }  // namespace
