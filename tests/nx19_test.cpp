@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gas/nx19.hpp"
+#include "gas/nx19_internal.hpp"
 #include "test_support.hpp"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gas/sgerg88.hpp"
+#include "gas/sgerg88_internal.hpp"
 #include "test_support.hpp"
 
 namespace {
 
 using namespace OrvoCalcs::testsupport;
 
-using OrvoCalcs::gergCalc;
+using namespace OrvoCalcs;  // gergCalc and its statuses
 namespace sg = OrvoCalcs::sgerg88;
 
 constexpr double kUnwritten = -12345.0;
@@ -49,7 +49,7 @@ TEST(Sgerg88, ReproducesIsoTestGas1At60Bar) {
     for (const Point& point : kPoints) {
         SCOPED_TRACE(point.temperature);
         const Result r = run(60.0, point.temperature, kIsoGas1);
-        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.status, kSgergStatusOk);
         EXPECT_NEAR(r.z, point.z, 1.5e-5);
         // Real-gas density from the molar mass of the gas (relative density
         // times that of air); the normal density of air is itself non-ideal
@@ -65,7 +65,7 @@ TEST(Sgerg88, NormalStateGivesTheNormalDensity) {
     for (const Gas& gas : kGases) {
         SCOPED_TRACE(gas.relDens);
         const Result r = run(1.01325, 0.0, gas);
-        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.status, kSgergStatusOk);
         EXPECT_EQ(r.z, sg::Zn);
         EXPECT_GT(r.z, 0.99);
         EXPECT_LT(r.z, 1.0);
@@ -77,7 +77,7 @@ TEST(Sgerg88, ZeroPressureIsIdealGasWithZeroDensity) {
     // Both signs of zero pass the lower pressure limit.
     for (const double pressure : {0.0, -0.0}) {
         const Result r = run(pressure, 10.0, kIsoGas1);
-        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.status, kSgergStatusOk);
         EXPECT_EQ(r.z, 1.0);
         EXPECT_EQ(r.density, 0.0);
     }
@@ -97,33 +97,33 @@ TEST(Sgerg88, RangeLimitsAreInclusive) {
     const double maxT = static_cast<double>(64.85f);
     const double minT = static_cast<double>(-10.15f);
     const Case kCases[] = {
-        {"p max", 120.0, 10.0, kIsoGas1, 0},
-        {"p above", 120.0000001, 10.0, kIsoGas1, 1},
-        {"p below", -0.0000001, 10.0, kIsoGas1, 1},
+        {"p max", 120.0, 10.0, kIsoGas1, kSgergStatusOk},
+        {"p above", 120.0000001, 10.0, kIsoGas1, kSgergStatusPressure},
+        {"p below", -0.0000001, 10.0, kIsoGas1, kSgergStatusPressure},
         // The temperature limits are the single-precision values of 64.85 and
         // -10.15, compared in double precision.
-        {"T max", 60.0, maxT, kIsoGas1, 0},
-        {"T 64.85", 60.0, 64.85, kIsoGas1, 2},
-        {"T above", 60.0, std::nextafter(maxT, kInfd), kIsoGas1, 2},
-        {"T min", 60.0, minT, kIsoGas1, 0},
-        {"T -10.15", 60.0, -10.15, kIsoGas1, 2},
-        {"T below", 60.0, std::nextafter(minT, -kInfd), kIsoGas1, 2},
-        {"rd min", 60.0, 10.0, {0.55, 32.0, 0.0, 0.1}, 0},
-        {"rd below", 60.0, 10.0, {std::nextafter(0.55, 0.0), 32.0, 0.0, 0.1}, 25},
-        {"rd max", 60.0, 10.0, {0.9, 20.0, 0.24, 0.1}, 0},
-        {"rd above", 60.0, 10.0, {std::nextafter(0.9, 1.0), 20.0, 0.24, 0.1}, 25},
-        {"hs min", 60.0, 10.0, {0.67, 20.0, 0.0, 0.1}, 0},
-        {"hs below", 60.0, 10.0, {0.67, std::nextafter(20.0, 0.0), 0.0, 0.1}, 26},
-        {"hs max", 60.0, 10.0, {0.68, 48.0, 0.0, 0.0}, 0},
-        {"hs above", 60.0, 10.0, {0.68, std::nextafter(48.0, 49.0), 0.0, 0.0}, 26},
-        {"co2 min", 60.0, 10.0, {0.581, 40.66, 0.0, 0.0}, 0},
-        {"co2 below", 60.0, 10.0, {0.581, 40.66, -1e-9, 0.0}, 5},
-        {"co2 max", 60.0, 10.0, {0.8, 24.5, 0.3, 0.1}, 0},
-        {"co2 above", 60.0, 10.0, {0.8, 24.5, std::nextafter(0.3, 1.0), 0.1}, 5},
-        {"h2 min", 60.0, 10.0, {0.581, 40.66, 0.006, 0.0}, 0},
-        {"h2 below", 60.0, 10.0, {0.581, 40.66, 0.006, -1e-9}, 10},
-        {"h2 max", 60.0, 10.0, {0.55, 32.0, 0.0, 0.1}, 0},
-        {"h2 above", 60.0, 10.0, {0.55, 32.0, 0.0, std::nextafter(0.1, 1.0)}, 10},
+        {"T max", 60.0, maxT, kIsoGas1, kSgergStatusOk},
+        {"T 64.85", 60.0, 64.85, kIsoGas1, kSgergStatusTemperature},
+        {"T above", 60.0, std::nextafter(maxT, kInfd), kIsoGas1, kSgergStatusTemperature},
+        {"T min", 60.0, minT, kIsoGas1, kSgergStatusOk},
+        {"T -10.15", 60.0, -10.15, kIsoGas1, kSgergStatusTemperature},
+        {"T below", 60.0, std::nextafter(minT, -kInfd), kIsoGas1, kSgergStatusTemperature},
+        {"rd min", 60.0, 10.0, {0.55, 32.0, 0.0, 0.1}, kSgergStatusOk},
+        {"rd below", 60.0, 10.0, {std::nextafter(0.55, 0.0), 32.0, 0.0, 0.1}, kSgergStatusRelativeDensity},
+        {"rd max", 60.0, 10.0, {0.9, 20.0, 0.24, 0.1}, kSgergStatusOk},
+        {"rd above", 60.0, 10.0, {std::nextafter(0.9, 1.0), 20.0, 0.24, 0.1}, kSgergStatusRelativeDensity},
+        {"hs min", 60.0, 10.0, {0.67, 20.0, 0.0, 0.1}, kSgergStatusOk},
+        {"hs below", 60.0, 10.0, {0.67, std::nextafter(20.0, 0.0), 0.0, 0.1}, kSgergStatusCalorificValue},
+        {"hs max", 60.0, 10.0, {0.68, 48.0, 0.0, 0.0}, kSgergStatusOk},
+        {"hs above", 60.0, 10.0, {0.68, std::nextafter(48.0, 49.0), 0.0, 0.0}, kSgergStatusCalorificValue},
+        {"co2 min", 60.0, 10.0, {0.581, 40.66, 0.0, 0.0}, kSgergStatusOk},
+        {"co2 below", 60.0, 10.0, {0.581, 40.66, -1e-9, 0.0}, kSgergStatusCarbonDioxide},
+        {"co2 max", 60.0, 10.0, {0.8, 24.5, 0.3, 0.1}, kSgergStatusOk},
+        {"co2 above", 60.0, 10.0, {0.8, 24.5, std::nextafter(0.3, 1.0), 0.1}, kSgergStatusCarbonDioxide},
+        {"h2 min", 60.0, 10.0, {0.581, 40.66, 0.006, 0.0}, kSgergStatusOk},
+        {"h2 below", 60.0, 10.0, {0.581, 40.66, 0.006, -1e-9}, kSgergStatusHydrogen},
+        {"h2 max", 60.0, 10.0, {0.55, 32.0, 0.0, 0.1}, kSgergStatusOk},
+        {"h2 above", 60.0, 10.0, {0.55, 32.0, 0.0, std::nextafter(0.1, 1.0)}, kSgergStatusHydrogen},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -149,18 +149,18 @@ TEST(Sgerg88, FirstFailingCheckDecidesTheStatus) {
         int32_t status;
     };
     const Case kCases[] = {
-        {"p before T", 130.0, 70.0, kIsoGas1, 1},
-        {"p before rd", 130.0, 10.0, {0.5, 40.66, 0.006, 0.0}, 1},
-        {"T before rd", 60.0, 70.0, {0.5, 40.66, 0.006, 0.0}, 2},
-        {"rd before hs", 60.0, 10.0, {0.5, 10.0, 0.006, 0.0}, 25},
-        {"hs before co2", 60.0, 10.0, {0.6, 10.0, 0.4, 0.0}, 26},
-        {"co2 before h2", 60.0, 10.0, {0.6, 40.0, 0.4, 0.2}, 5},
-        {"h2 before rd for co2", 60.0, 10.0, {0.6, 40.0, 0.1, 0.2}, 10},
-        {"rd too low for co2", 60.0, 10.0, {0.6, 40.66, 0.1, 0.0}, 27},
-        {"n2 too high", 60.0, 10.0, {0.9, 20.0, 0.0, 0.0}, 4},
-        {"n2 too low", 60.0, 10.0, {0.55, 40.0, 0.0, 0.1}, 4},
-        {"n2 plus co2", 60.0, 10.0, {0.8, 20.0, 0.05, 0.0}, 28},
-        {"rd too low for n2", 60.0, 10.0, {0.55, 20.0, 0.0, 0.0}, 29},
+        {"p before T", 130.0, 70.0, kIsoGas1, kSgergStatusPressure},
+        {"p before rd", 130.0, 10.0, {0.5, 40.66, 0.006, 0.0}, kSgergStatusPressure},
+        {"T before rd", 60.0, 70.0, {0.5, 40.66, 0.006, 0.0}, kSgergStatusTemperature},
+        {"rd before hs", 60.0, 10.0, {0.5, 10.0, 0.006, 0.0}, kSgergStatusRelativeDensity},
+        {"hs before co2", 60.0, 10.0, {0.6, 10.0, 0.4, 0.0}, kSgergStatusCalorificValue},
+        {"co2 before h2", 60.0, 10.0, {0.6, 40.0, 0.4, 0.2}, kSgergStatusCarbonDioxide},
+        {"h2 before rd for co2", 60.0, 10.0, {0.6, 40.0, 0.1, 0.2}, kSgergStatusHydrogen},
+        {"rd too low for co2", 60.0, 10.0, {0.6, 40.66, 0.1, 0.0}, kSgergStatusRelDensForCo2H2},
+        {"n2 too high", 60.0, 10.0, {0.9, 20.0, 0.0, 0.0}, kSgergStatusNitrogen},
+        {"n2 too low", 60.0, 10.0, {0.55, 40.0, 0.0, 0.1}, kSgergStatusNitrogen},
+        {"n2 plus co2", 60.0, 10.0, {0.8, 20.0, 0.05, 0.0}, kSgergStatusNitrogenPlusCo2},
+        {"rd too low for n2", 60.0, 10.0, {0.55, 20.0, 0.0, 0.0}, kSgergStatusRelDensForN2Co2H2},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -194,7 +194,7 @@ TEST(Sgerg88, NonFiniteInputsFailTheirOwnCheck) {
 // in too slowly for 20 passes. The outputs are still written.
 TEST(Sgerg88, VolumeIterationBoundGivesStatus30) {
     const Result r = run(120.0, -10.0, {0.8, 48.0, 0.05, 0.0});
-    EXPECT_EQ(r.status, 30);
+    EXPECT_EQ(r.status, kSgergStatusNoConvergence);
     EXPECT_NE(r.z, kUnwritten);
     EXPECT_NE(r.density, kUnwritten);
 }
@@ -204,7 +204,7 @@ TEST(Sgerg88, SuccessiveCallsAreIndependent) {
     const Result first = run(60.0, 16.85, kIsoGas1);
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(run(100.0, 40.0, other).status, 0);
-    EXPECT_EQ(run(120.0, -10.0, {0.8, 48.0, 0.05, 0.0}).status, 30);
+    EXPECT_EQ(run(120.0, -10.0, {0.8, 48.0, 0.05, 0.0}).status, kSgergStatusNoConvergence);
     EXPECT_EQ(run(60.0, 10.0, {0.9, 20.0, 0.0, 0.0}).status, 4);
     EXPECT_EQ(run(130.0, 10.0, kIsoGas1).status, 1);
     const Result again = run(60.0, 16.85, kIsoGas1);
@@ -238,7 +238,7 @@ TEST(Sgerg88Iter, ConvergesToTheGivenPressure) {
 TEST(Sgerg88Iter, NaNPressureNeverConverges) {
     double v = 0.0;
     double z = 0.0;
-    EXPECT_EQ(sg::ITER(kNaNd, 283.15, -0.05, 0.003, &v, &z), 30);
+    EXPECT_EQ(sg::ITER(kNaNd, 283.15, -0.05, 0.003, &v, &z), kSgergStatusNoConvergence);
 }
 
 // A negative product under a root is refused before the root is taken, and
@@ -246,10 +246,10 @@ TEST(Sgerg88Iter, NaNPressureNeverConverges) {
 TEST(Sgerg88Virial, NegativeRootProductGivesStatus31) {
     double out = kUnwritten;
     // A positive B11 against the negative B33 of CO2.
-    EXPECT_EQ(sg::BBER(273.15, 0.1, &out), 31);
+    EXPECT_EQ(sg::BBER(273.15, 0.1, &out), kSgergStatusNegativeRoot);
     EXPECT_EQ(out, kUnwritten);
     // With H = 0 the hydrocarbon C111 is negative at 273.15 K.
-    EXPECT_EQ(sg::CBER(273.15, 0.0, &out), 31);
+    EXPECT_EQ(sg::CBER(273.15, 0.0, &out), kSgergStatusNegativeRoot);
     EXPECT_EQ(out, kUnwritten);
 }
 

@@ -1,4 +1,4 @@
-#include "gas/nx19.hpp"
+#include "gas/nx19_internal.hpp"
 
 #include <cmath>
 

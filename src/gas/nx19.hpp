@@ -17,8 +17,4 @@ inline constexpr int32_t kNx19StatusOutsideRegions = 27;
 // Keeps no state: safe to call from anywhere.
 int32_t agaNx19(double P, double T, double RD, double MN2, double MCO2, double* Z);
 
-// Region 1 to 8 of the method that holds the reduced pressure `pi` and the
-// reduced temperature `tau`, or 0 when none does (NaN holds none).
-int32_t nx19Region(double pi, double tau);
-
 }  // namespace OrvoCalcs

@@ -1,4 +1,4 @@
-#include "gas/sgerg88.hpp"
+#include "gas/sgerg88_internal.hpp"
 
 #include <bit>
 #include <cmath>
@@ -23,20 +23,6 @@ constinit thread_local double Mass_Density = 0.0;
 
 namespace {
 
-// Status codes of the model.
-constexpr int32_t kStatusOk = 0;
-constexpr int32_t kStatusPressure = 1;
-constexpr int32_t kStatusTemperature = 2;
-constexpr int32_t kStatusNitrogen = 4;
-constexpr int32_t kStatusCarbonDioxide = 5;
-constexpr int32_t kStatusHydrogen = 10;
-constexpr int32_t kStatusRelativeDensity = 25;
-constexpr int32_t kStatusCalorificValue = 26;
-constexpr int32_t kStatusRelDensForCo2H2 = 27;
-constexpr int32_t kStatusNitrogenPlusCo2 = 28;
-constexpr int32_t kStatusRelDensForN2Co2H2 = 29;
-constexpr int32_t kStatusNoConvergence = 30;
-constexpr int32_t kStatusNegativeRoot = 31;
 
 constexpr int kMaxPasses = 20;
 constexpr double kNormalPressure = 1.01325;  // bar
@@ -109,14 +95,14 @@ int32_t BBER(double T1val, double B11val, double* BEFF) {
     const double B17 = atTemperature(BR17, T1val, T2);
     const double B77 = atTemperature(BR77, T1val, T2);
     if (B11val * B33 < 0.0) {
-        return kStatusNegativeRoot;
+        return kSgergStatusNegativeRoot;
     }
     const double dT = 320.0 - T1val;
     const double z12 = Z12 + dT * dT * 1.875e-05;
     *BEFF = x11 * B11val + x12 * z12 * (B11val + B22) + 2.0 * x13 * Z13 * std::sqrt(B11val * B33) +
             x22 * B22 + 2.0 * x23 * B23 + x33 * B33 + x55 * B55 + 2.0 * x15 * B15 +
             2.0 * x25 * B25 + 2.0 * x17 * B17 + x77 * B77;
-    return kStatusOk;
+    return kSgergStatusOk;
 }
 
 int32_t CBER(double Tval, double Hval, double* CEFF) {
@@ -139,7 +125,7 @@ int32_t CBER(double Tval, double Hval, double* CEFF) {
     const double products[] = {K1, K2, K3, K4, K5, K6};
     for (const double k : products) {
         if (k < 0.0) {
-            return kStatusNegativeRoot;
+            return kSgergStatusNegativeRoot;
         }
     }
 
@@ -150,7 +136,7 @@ int32_t CBER(double Tval, double Hval, double* CEFF) {
             3.0 * x1 * x22 * cubeRoot(K3) * y12 + 6.0 * x1 * x2 * x3 * cubeRoot(K4) * Y123 +
             3.0 * x1 * x33 * cubeRoot(K5) * Y13 + x22 * x2 * C222 + 3.0 * x22 * x3 * C223 +
             3.0 * x2 * x33 * C233 + x3 * x33 * C333 + x5 * x55 * C555 + 3.0 * x11 * x7 * C117;
-    return kStatusOk;
+    return kSgergStatusOk;
 }
 
 int32_t ITER(double Pval, double Tval, double Bval, double Cval, double* V, double* Z) {
@@ -159,14 +145,14 @@ int32_t ITER(double Pval, double Tval, double Bval, double Cval, double* V, doub
     for (int pass = 1;; ++pass) {
         *V = (RT / Pval) * (1.0 + Bval / *V + Cval / (*V * *V));
         if (pass > kMaxPasses) {
-            return kStatusNoConvergence;
+            return kSgergStatusNoConvergence;
         }
         *Z = 1.0 + Bval / *V + Cval / (*V * *V);
         // The pressure the virial equation gives at this volume is Z*RT/V.
         const double pressure = *Z * RT / *V;
         // A NaN difference never counts as converged.
         if (std::fabs(pressure - Pval) <= 1e-05) {
-            return kStatusOk;
+            return kSgergStatusOk;
         }
     }
 }
@@ -179,19 +165,19 @@ int32_t characterizeGas(double* Hydrocarbon) {
     int updates = 0;
 
     if (!inside(RM, 0.55, 0.9)) {
-        return kStatusRelativeDensity;
+        return kSgergStatusRelativeDensity;
     }
     if (!inside(HS, 20.0, 48.0)) {
-        return kStatusCalorificValue;
+        return kSgergStatusCalorificValue;
     }
     if (!inside(x3, 0.0, 0.3)) {
-        return kStatusCarbonDioxide;
+        return kSgergStatusCarbonDioxide;
     }
     if (!inside(x5, 0.0, 0.1)) {
-        return kStatusHydrogen;
+        return kSgergStatusHydrogen;
     }
     if (0.55 + 0.97 * x3 - 0.45 * x5 > RM) {
-        return kStatusRelDensForCo2H2;
+        return kSgergStatusRelDensForCo2H2;
     }
 
     const double rhoN = RM * RL;
@@ -215,7 +201,7 @@ int32_t characterizeGas(double* Hydrocarbon) {
             SMBER(H + 1.0, &SM2);
             H = H + (rhoN - SM1) / (SM2 - SM1);
             if (passes > kMaxPasses) {
-                return kStatusNoConvergence;
+                return kSgergStatusNoConvergence;
             }
         } else {
             ++updates;
@@ -230,31 +216,31 @@ int32_t characterizeGas(double* Hydrocarbon) {
             double B11 = 0.0;
             B11BER(T0, H, &B11);
             const int32_t status = BBER(T0, B11, &Beff);
-            if (status != kStatusOk) {
+            if (status != kSgergStatusOk) {
                 return status;
             }
             AMOL = 1.0 / (FA + Beff);
             Hcalc = (x1 * H + x5 * H5 + x7 * H7) * AMOL;
             if (updates > kMaxPasses) {
-                return kStatusNoConvergence;
+                return kSgergStatusNoConvergence;
             }
         }
     } while (std::fabs(HS - Hcalc) > 0.0001);
 
     // -0.01, 0.55, 0.4 and 0.97 were held in single precision; 0.45 was not.
     if (x2 < static_cast<double>(-0.01f) || x2 > 0.5) {
-        return kStatusNitrogen;
+        return kSgergStatusNitrogen;
     }
     if (x2 + x3 > 0.5) {
-        return kStatusNitrogenPlusCo2;
+        return kSgergStatusNitrogenPlusCo2;
     }
     if (static_cast<double>(0.55f) + static_cast<double>(0.4f) * x2 +
             static_cast<double>(0.97f) * x3 - 0.45 * x5 >
         RM) {
-        return kStatusRelDensForN2Co2H2;
+        return kSgergStatusRelDensForN2Co2H2;
     }
     *Hydrocarbon = H;
-    return kStatusOk;
+    return kSgergStatusOk;
 }
 
 int32_t evaluateState(double H, double* Z, double* D) {
@@ -262,11 +248,11 @@ int32_t evaluateState(double H, double* Z, double* D) {
     double B11 = 0.0;
     B11BER(Tk, H, &B11);
     int32_t status = BBER(Tk, B11, &B);
-    if (status != kStatusOk) {
+    if (status != kSgergStatusOk) {
         return status;
     }
     status = CBER(Tk, H, &C);
-    if (status != kStatusOk) {
+    if (status != kSgergStatusOk) {
         return status;
     }
     status = ITER(Press, Tk, B, C, &V, Z);
@@ -277,7 +263,7 @@ int32_t evaluateState(double H, double* Z, double* D) {
 int32_t SGERG(double* Q2, double* Z, double* D) {
     double H = 0.0;
     const int32_t status = characterizeGas(&H);
-    if (status != kStatusOk) {
+    if (status != kSgergStatusOk) {
         return status;
     }
     *Q2 = x2;
@@ -333,10 +319,10 @@ int32_t gergCalc(double Pressure, double Temperature, double RelDens, double Cal
     using namespace sgerg88;
 
     if (!inside(Pressure, 0.0, 120.0)) {
-        return kStatusPressure;
+        return kSgergStatusPressure;
     }
     if (!inside(Temperature, kMinTemperature, kMaxTemperature)) {
-        return kStatusTemperature;
+        return kSgergStatusTemperature;
     }
     RM = RelDens;
     HS = CalorificVal;
@@ -354,11 +340,11 @@ int32_t gergCalc(double Pressure, double Temperature, double RelDens, double Cal
         H = known->H;
     } else {
         int32_t normalStatus = characterizeGas(&H);
-        if (normalStatus == kStatusOk) {
+        if (normalStatus == kSgergStatusOk) {
             x2n = x2;
             normalStatus = evaluateState(H, &Zn, &Dn);
         }
-        if (normalStatus != kStatusOk) {
+        if (normalStatus != kSgergStatusOk) {
             return normalStatus;
         }
         normalStates.insert(key) = storedNormalState(H);
@@ -374,9 +360,9 @@ int32_t gergCalc(double Pressure, double Temperature, double RelDens, double Cal
     Mass_Density = RM * RL * Press * Zn * T0 / (kNormalPressure * Z * (Temp + T0));
     *MassDensity = Mass_Density;
     *compFactor = Z;
-    if (status == kStatusOk && !(std::isfinite(Z) && std::isfinite(Mass_Density))) {
+    if (status == kSgergStatusOk && !(std::isfinite(Z) && std::isfinite(Mass_Density))) {
         // Never report a non-finite result as a success.
-        status = kStatusNoConvergence;
+        status = kSgergStatusNoConvergence;
     }
     return status;
 }
