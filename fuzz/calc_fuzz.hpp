@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calcs/facade_status.hpp"
 #include "fuzz_support.hpp"
 #include "orvocalcs/orvocalcs.hpp"
 #include "units/internal_unit_codes.hpp"
@@ -176,22 +177,22 @@ inline ProtocolExpectation expectProtocol(uint8_t communicationType, const Coded
     uint16_t densityUnit = 0;
     uint16_t s = 0;
     pressureUnit = OrvoDbClass::communicationUnitCodeConvertion(communicationType, pressure.code, &s);
-    if (s != 0) return {35};
+    if (s != 0) return {kFacadePressureCodeUnknown};
     temperatureUnit = OrvoDbClass::communicationUnitCodeConvertion(communicationType, temperature.code, &s);
-    if (s != 0) return {36};
+    if (s != 0) return {kFacadeTemperatureCodeUnknown};
     if (density != nullptr) {
         densityUnit = OrvoDbClass::communicationUnitCodeConvertion(communicationType, density->code, &s);
-        if (s != 0) return {37};
+        if (s != 0) return {kFacadeDensityCodeUnknown};
     }
     float base = P_dpUnit_convToKPA_RESULT(pressureUnit, static_cast<float>(pressure.value), &s);
-    if (s != 0) return {39};
+    if (s != 0) return {kFacadePressureUnitInvalid};
     e.pressure = P_dpUnit_convFromKPA_RESULT(modelPressureUnit, base, nullptr);
     base = TemperatureUnit_convToCelsius_RESULT(temperatureUnit, static_cast<float>(temperature.value), &s);
-    if (s != 0) return {40};
+    if (s != 0) return {kFacadeTemperatureUnitInvalid};
     e.temperature = TemperatureUnit_convFromCelsius_RESULT(modelTemperatureUnit, base, nullptr);
     if (density != nullptr) {
         base = Density_Unit_convToKGM3_RESULT(densityUnit, static_cast<float>(density->value), &s);
-        if (s != 0) return {41};
+        if (s != 0) return {kFacadeDensityUnitInvalid};
         e.density = Density_Unit_convFromKGM3_RESULT(kInternalUnitKgPerM3, base, nullptr);
     }
     return e;
