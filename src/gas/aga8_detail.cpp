@@ -8,6 +8,7 @@
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_constant_terms.hpp"
 #include "gas/aga8_detail_internal.hpp"
+#include "gas/composition_key.hpp"
 #include "gas/exact_key_cache.hpp"
 #include "gas/model_caches.hpp"
 
@@ -231,10 +232,6 @@ namespace {
 // Bits of a double, for keys.
 uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
 
-struct CompositionKey {
-    uint64_t moleFraction[kAgaDetailComponentCount];  // the caller's, before normalising
-};
-
 // The composition terms of one gas; serial names the entry for the caches
 // below it (never reused, so an entry replaced by another gas matches no
 // temperature of the old one).
@@ -280,8 +277,8 @@ constinit thread_local DetailCaches caches{};
 // computed or, for a gas seen before, taken from the cache; either way the
 // working composition ends normalised.
 const CompositionTerms& compositionTermsOf(const double* moleFraction) {
-    CompositionKey key;
-    for (int i = 0; i < kAgaDetailComponentCount; ++i) key.moleFraction[i] = bitsOf(moleFraction[i]);
+    // The caller's fractions, before normalising.
+    const CompositionKey key = compositionKeyOf(moleFraction);
     if (const CompositionTerms* known = caches.compositions.find(key)) {
         for (int i = 0; i < kAgaDetailComponentCount; ++i) x[i] = known->x[i];
         return *known;
@@ -340,30 +337,47 @@ void aga8detail::clearCaches() {
     caches.states.clear();
 }
 
-int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
-                double* density) {
-    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        x[i] = moleFraction[i];
-    }
-
-    // Each range is tested as "inside", so that NaN fails it.
+// Each range is tested as "inside", so that NaN fails it.
+int32_t agaDetailStateStatus(double Press, double Temp) {
     if (!(Press >= kMinPressure && Press <= kMaxPressure)) {
         return kAgaDetailPressureOutOfRange;
     }
     if (!(Temp >= kMinTemperature && Temp <= kMaxTemperature)) {
         return kAgaDetailTemperatureOutOfRange;
     }
+    return kAgaDetailOk;
+}
+
+int32_t agaDetailCompositionStatus(const double* moleFraction) {
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        if (!(x[i] >= kFractionLimits[i].minimum && x[i] <= kFractionLimits[i].maximum)) {
+        if (!(moleFraction[i] >= kFractionLimits[i].minimum &&
+              moleFraction[i] <= kFractionLimits[i].maximum)) {
             return kFractionStatus[i];
         }
     }
     double sum = 0.0;
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        sum += x[i];
+        sum += moleFraction[i];
     }
     if (!(sum >= kMinFractionSum && sum <= kMaxFractionSum)) {
         return kAgaDetailSumOutOfRange;
+    }
+    return kAgaDetailOk;
+}
+
+int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
+                double* density) {
+    for (int i = 0; i < kAgaDetailComponentCount; ++i) {
+        x[i] = moleFraction[i];
+    }
+
+    const int32_t refusedState = agaDetailStateStatus(Press, Temp);
+    if (refusedState != kAgaDetailOk) {
+        return refusedState;
+    }
+    const int32_t refusedComposition = agaDetailCompositionStatus(moleFraction);
+    if (refusedComposition != kAgaDetailOk) {
+        return refusedComposition;
     }
 
     // Only inputs that passed every check reach the caches.

@@ -45,6 +45,13 @@ inline constexpr int32_t kAgaDetailNoDensityFound = 25;
 int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
                 double* density);
 
+// The checks agaCalc makes before it computes anything, each without
+// computing and keeping no state: 0 where they pass, else the status agaCalc
+// returns. The state's (1 or 2) come first, then the fractions' (3 ... 24);
+// inputs that pass both are solved, which may still end in status 25.
+int32_t agaDetailStateStatus(double Press, double Temp);
+int32_t agaDetailCompositionStatus(const double* moleFraction);
+
 // The composition-dependent terms: normalises the working composition and
 // writes the temperature-independent second virial parts B[0..17] (terms
 // 1 ... 18), the coefficients Cn[0..45] (terms 13 ... 58), the mixture size
