@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_coefficients.hpp"
+#include "gas/aga8_detail_double_coefficients.hpp"
 #include "gas/aga8_detail_properties.hpp"
 #include "gas/model_caches.hpp"
 #include "gas_property_checks.hpp"
@@ -44,6 +46,14 @@ const Composition kFullAnalysis = compositionOf({
     {Component::Argon, 0.004},
 });
 
+// Carbon dioxide, hydrogen sulfide and water at their limits: the terms of
+// the quadrupole, dipole and association parameters.
+const Composition kSour = compositionOf({
+    {Component::Methane, 0.64985},        {Component::CarbonDioxide, 0.3},
+    {Component::HydrogenSulfide, 0.01},   {Component::Water, 0.00015},
+    {Component::Ethane, 0.04},
+});
+
 GasProperties at(double pressureMPa, double T, const Composition& gas) {
     return computeAga8DetailProperties(Aga8DetailInput{pressureMPa, T, gas});
 }
@@ -51,11 +61,9 @@ GasProperties at(double pressureMPa, double T, const Composition& gas) {
 // ---- Reference states ---------------------------------------------------------
 
 TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
-    // The reference computed with the published coefficients; the method
-    // here holds them as their single-precision roundings (see
-    // aga8_detail_coefficients.hpp), which moves the molar mass by up to
-    // 4.3e-8, density and Z by up to 4.5e-9 and the other properties by up
-    // to 4.5e-8 of their size.
+    // The reference holds the published coefficients, as the properties do
+    // (aga8_detail_double_coefficients.hpp): what is left is the rounding of
+    // the arithmetic, a few 1e-14.
     for (const reference::State& state : reference::kStates) {
         SCOPED_TRACE(state.name);
         const Composition gas = compositionOf(state.fractions, state.fractionCount);
@@ -67,10 +75,10 @@ TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
         const bool inRange = state.fractions != reference::kAllComponents;
         EXPECT_EQ(p.status, inRange ? kGasPropertiesOk : kGasPropertiesOutsideNormalRange);
         const double RT = kR * T;
-        const double tolerance = 1e-7;
-        expectClose("M", p.molarMassGPerMol, r.molarMass, 1e-7);
-        expectClose("density", p.molarDensityMolPerDm3, r.density, 1e-8);
-        expectClose("Z", p.compressibilityFactor, r.z, 1e-8);
+        const double tolerance = 1e-8;
+        expectClose("M", p.molarMassGPerMol, r.molarMass, tolerance);
+        expectClose("density", p.molarDensityMolPerDm3, r.density, 1e-9);
+        expectClose("Z", p.compressibilityFactor, r.z, 1e-9);
         expectClose("dP/drho", p.dPdRhoMPaDm3PerMol * 1000.0, r.dPdD, tolerance);
         expectClose("d2P/drho2", p.d2PdRho2MPaDm6PerMol2 * 1000.0, r.d2PdD2, tolerance);
         expectClose("dP/dT", p.dPdTMPaPerK * 1000.0, r.dPdT, tolerance);
@@ -84,6 +92,65 @@ TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
         expectClose("kappa", p.isentropicExponent, r.kappa, tolerance);
         expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance,
                     1.0 / (r.density * r.Cp));
+    }
+}
+
+// ---- The coefficients ---------------------------------------------------------------
+
+TEST(Aga8DetailPropertiesCoefficients, RoundToThoseOfTheDetailMethod) {
+    // Two transcriptions of the same published tables: the properties' holds
+    // the nearest doubles, the method's own their single-precision roundings
+    // (a_13 and a_35 excepted, which it holds as doubles too).
+    namespace single = aga8detail;
+    namespace published = aga8detail::published;
+    auto rounded = [](double value) { return static_cast<double>(static_cast<float>(value)); };
+    for (int i = 0; i < published::kComponentCount; ++i) {
+        SCOPED_TRACE(componentName(static_cast<Component>(i)));
+        const published::ComponentParameters& c = published::kComponents[i];
+        EXPECT_EQ(rounded(c.M), single::M[i]);
+        EXPECT_EQ(rounded(c.E), single::E[i]);
+        EXPECT_EQ(rounded(c.K), single::K[i]);
+        EXPECT_EQ(rounded(c.G), single::G[i]);
+        EXPECT_EQ(rounded(c.Q), single::Q[i]);
+        EXPECT_EQ(rounded(c.F), single::F[i]);
+        EXPECT_EQ(rounded(c.S), single::S[i]);
+        EXPECT_EQ(rounded(c.W), single::W[i]);
+    }
+    for (int n = 0; n < published::kTermCount; ++n) {
+        SCOPED_TRACE(testing::Message() << "term " << n + 1);
+        const published::Term& t = published::kTerms[n];
+        const bool heldAsDouble = n + 1 == 13 || n + 1 == 35;
+        EXPECT_EQ(heldAsDouble ? t.a : rounded(t.a), single::a[n]);
+        EXPECT_EQ(t.u, single::u[n]);
+        EXPECT_EQ(t.b, single::b[n]);
+        EXPECT_EQ(t.c, single::c[n]);
+        EXPECT_EQ(t.k, single::k[n]);
+        EXPECT_EQ(t.g, single::g[n]);
+        EXPECT_EQ(t.q, single::q[n]);
+        EXPECT_EQ(t.f, single::f[n]);
+        EXPECT_EQ(t.s, single::s[n]);
+        EXPECT_EQ(t.w, single::w[n]);
+    }
+    // Every pair, listed or not (1 in all four), each listed once.
+    for (int i = 0; i < published::kComponentCount; ++i) {
+        for (int j = 0; j < published::kComponentCount; ++j) {
+            SCOPED_TRACE(testing::Message() << componentName(static_cast<Component>(i)) << ", "
+                                            << componentName(static_cast<Component>(j)));
+            published::BinaryParameters pair{};
+            pair.E = pair.U = pair.K = pair.G = 1.0;
+            int listed = 0;
+            for (const published::BinaryParameters& p : published::kBinaryPairs) {
+                if (static_cast<int>(p.first) == i && static_cast<int>(p.second) == j) {
+                    pair = p;
+                    ++listed;
+                }
+            }
+            EXPECT_LE(listed, 1);
+            EXPECT_EQ(rounded(pair.E), single::Eij[i][j]);
+            EXPECT_EQ(rounded(pair.U), single::Uij[i][j]);
+            EXPECT_EQ(rounded(pair.K), single::Kij[i][j]);
+            EXPECT_EQ(rounded(pair.G), single::Gij[i][j]);
+        }
     }
 }
 
@@ -103,19 +170,29 @@ const StateCase kStates[] = {
     {"full analysis", 12.0, 250.0, &kFullAnalysis},
     {"full analysis, hot", 3.0, 350.0, &kFullAnalysis},
     {"methane, near ambient", 0.101325, 288.15, &kMethane},
+    {"sour, cold", 8.0, 225.0, &kSour},
 };
 
 TEST(Aga8DetailProperties, ZAndDensityThoseOfTheDetailMethod) {
-    // computeAga8Detail's search stops within 5e-10 MPa of the pressure;
-    // the properties solve the same equation to 1e-13.
+    // The same equation, but computeAga8Detail holds its coefficients in
+    // single precision (and takes the fifth roots of the mixture parameters
+    // with the single-precision 0.2). At the same density its pressure
+    // differs by up to 8e-7 of P at 225 to 250 K, where the terms in T^-23
+    // and U^23 magnify the rounding, and by at most 1.1e-7 from 280 K up
+    // (measured over the whole range on gases up to the fractions' limits).
+    // Density and Z move by that share of P over rho dP/drho, which near a
+    // rich gas's phase boundary is several times P; add the 5e-10 MPa at which
+    // its search stops and, for the mass density, its molar masses (up to
+    // 5.2e-8 off).
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
         const GasProperties p = at(c.pressureMPa, c.temperatureK, *c.gas);
         const GasResult r = computeAga8Detail(Aga8DetailInput{c.pressureMPa, c.temperatureK, *c.gas});
         ASSERT_EQ(p.status, kGasPropertiesOk);
         ASSERT_EQ(r.status, 0);
-        const double densityShare = 1e-9 / (p.molarDensityMolPerDm3 * p.dPdRhoMPaDm3PerMol);
-        expectClose("mass density", p.massDensityKgPerM3, r.density, densityShare);
+        const double stiffness = p.molarDensityMolPerDm3 * p.dPdRhoMPaDm3PerMol;
+        const double densityShare = (1e-6 * c.pressureMPa + 1e-9) / stiffness;
+        expectClose("mass density", p.massDensityKgPerM3, r.density, densityShare + 6e-8);
         expectClose("Z", p.compressibilityFactor, r.compressibilityFactor,
                     densityShare + 1e-9 / c.pressureMPa);
     }
@@ -259,8 +336,9 @@ struct DetailOutcome {
 };
 
 // The detail method's own calls, with property calls of new gases between
-// them or not: the properties use the method's composition terms and must
-// leave its results as they are.
+// them or not: the properties share no per-thread state with the method
+// (its working composition, its caches) and must leave its results as they
+// are.
 std::vector<DetailOutcome> detailSequence(bool withProperties) {
     std::vector<DetailOutcome> outcomes;
     const Composition* gases[] = {&kGulfCoast, &kEkofisk, &kFullAnalysis, &kMethane};

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "gas/aga8_detail.hpp"
-#include "gas/aga8_detail_coefficients.hpp"
+#include "gas/aga8_detail_double_coefficients.hpp"
 #include "gas/aga8_detail_internal.hpp"
+#include "gas/aga8_detail_properties_mixture.hpp"
 #include "gas/bracketed_newton.hpp"
 #include "gas/composition_key.hpp"
 #include "gas/exact_key_cache.hpp"
@@ -15,12 +16,23 @@
 #include "gas/ideal_gas_coefficients.hpp"
 #include "gas/ideal_gas_mixture.hpp"
 
+// The equation of state in double precision from the published coefficients
+// (aga8_detail_double_coefficients.hpp). The detail method's own Z and density
+// (agaCalc) keep their single-precision ones: the two solve the same equation
+// but differ by that rounding, which the terms in T^-23 and U^23 magnify at
+// low temperature (tests/aga8_detail_properties_test.cpp states the bound).
 namespace OrvoCalcs::aga8detail {
 
 namespace {
 
-// The method's gas constant (kAgaDetailGasConstant) in J/(mol K).
-constexpr double kGasConstant = 8.31451;
+using published::kDensityTermCount;
+using published::kFirstDensityTerm;
+using published::kTerms;
+using published::kVirialTermCount;
+
+// The method's gas constant in J/(mol K) and in MPa dm3/(mol K).
+constexpr double kGasConstant = published::kGasConstant;
+constexpr double kGasConstantMPa = published::kGasConstant / 1000.0;
 
 constexpr idealgas::Constants kIdealGasConstants = {
     1.0,
@@ -28,46 +40,22 @@ constexpr idealgas::Constants kIdealGasConstants = {
     idealgas::kReferencePressureKPa / (kGasConstant * idealgas::kReferenceTemperatureK),
 };
 
-// The pressure and temperature ranges in which agaCalc computes, MPa and K
-// (tests/aga8_detail_properties_test checks them against agaCalc).
-constexpr double kMaxPressureMPa = 65.0;
-constexpr double kMinTemperatureK = 225.0;
-constexpr double kMaxTemperatureK = 350.0;
-
-// A pressure agaCalc refuses before it does anything but copy the analysis
-// into its working composition, which calcOneTimeCompOfAGA3 then reads.
-constexpr double kRefusedPressure = -1.0;
-
 // What the properties need of one composition.
 struct Gas {
-    double B[kAgaDetailVirialTermCount];
-    double Cn[kAgaDetailDensityTermCount];
-    double size;     // the mixture size parameter K
-    double molMass;  // g/mol
-    // Whether agaCalc accepts the fractions (each within its limits, the
-    // sum within its band).
-    bool withinLimits;
+    MixtureTerms terms;
     idealgas::Mixture ideal;
+    // Whether the detail method takes the fractions (each within its
+    // limits, the sum within its band).
+    bool detailAccepts;
 };
 
 Gas buildGas(const double* moleFraction) {
-    Gas gas{};
-    // agaCalc at a state inside its ranges says whether it takes the
-    // fractions; its Z and density there are not needed.
-    double z = 0.0;
-    double density = 0.0;
-    const int32_t status = agaCalc(0.0, 300.0, moleFraction, &z, &density);
-    gas.withinLimits = status < kAgaDetailFirstFractionStatus || status > kAgaDetailSumOutOfRange;
-    // The composition terms exactly as agaCalc forms them for this input.
-    agaCalc(kRefusedPressure, 300.0, moleFraction, &z, &density);
-    calcOneTimeCompOfAGA3(gas.B, gas.Cn, &gas.size, &gas.molMass);
-
     double sum = 0.0;
-    for (int i = 0; i < kAgaDetailComponentCount; ++i) sum += moleFraction[i];
-    double x[kAgaDetailComponentCount];
-    for (int i = 0; i < kAgaDetailComponentCount; ++i) x[i] = moleFraction[i] / sum;
-    gas.ideal = idealgas::mixtureOf(x, kIdealGasConstants);
-    return gas;
+    for (int i = 0; i < published::kComponentCount; ++i) sum += moleFraction[i];
+    double x[published::kComponentCount];
+    for (int i = 0; i < published::kComponentCount; ++i) x[i] = moleFraction[i] / sum;
+    return {mixtureTermsOf(x), idealgas::mixtureOf(x, kIdealGasConstants),
+            agaDetailCompositionStatus(moleFraction) == kAgaDetailOk};
 }
 
 // A few gases per thread, keyed on the caller's fractions before
@@ -85,7 +73,10 @@ const Gas& gasOf(const double* moleFraction) {
 // The largest |u_n|: the powers of T the temperature terms need.
 constexpr int highestTemperaturePower() {
     double highest = 0.0;
-    for (double un : u) highest = un > highest ? un : (-un > highest ? -un : highest);
+    for (const published::Term& term : kTerms) {
+        const double magnitude = term.u < 0.0 ? -term.u : term.u;
+        if (magnitude > highest) highest = magnitude;
+    }
     return static_cast<int>(highest);
 }
 
@@ -95,7 +86,7 @@ struct Temperature {
     double virial;        // B = sum_{n=1}^{18} B_n/T^u_n
     double virialTheta;   // Theta B
     double virialTheta2;  // Theta^2 B
-    double coefficient[kAgaDetailDensityTermCount];  // C*_n/T^u_n, n = 13 ... 58
+    double coefficient[kDensityTermCount];  // C*_n/T^u_n, n = 13 ... 58
     // The same sums over n = 13 ... 18, the terms whose density part the
     // second virial coefficient already holds.
     double overlap;
@@ -118,16 +109,17 @@ Temperature temperatureTerms(const Gas& gas, double T) {
     };
 
     Temperature t{};
-    for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
-        const double term = gas.B[n] / power(u[n]);
+    for (int n = 0; n < kVirialTermCount; ++n) {
+        const double un = kTerms[n].u;
+        const double term = gas.terms.virial[n] / power(un);
         t.virial += term;
-        t.virialTheta -= u[n] * term;
-        t.virialTheta2 += u[n] * u[n] * term;
+        t.virialTheta -= un * term;
+        t.virialTheta2 += un * un * term;
     }
-    const int overlapCount = kAgaDetailVirialTermCount - (kAgaDetailFirstDensityTerm - 1);
-    for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
-        const double un = u[kAgaDetailFirstDensityTerm - 1 + m];
-        t.coefficient[m] = gas.Cn[m] / power(un);
+    const int overlapCount = kVirialTermCount - (kFirstDensityTerm - 1);
+    for (int m = 0; m < kDensityTermCount; ++m) {
+        const double un = kTerms[kFirstDensityTerm - 1 + m].u;
+        t.coefficient[m] = gas.terms.coefficient[m] / power(un);
         if (m < overlapCount) {
             t.overlap += t.coefficient[m];
             t.overlapTheta -= un * t.coefficient[m];
@@ -136,6 +128,20 @@ Temperature temperatureTerms(const Gas& gas, double T) {
     }
     return t;
 }
+
+// Density keeps Dr^j for j = 0 ... 9 and exp(-Dr^j) for j = 0 ... 4, and
+// takes c_n = 1 exactly where k_n is not 0.
+constexpr bool densityExponentsFit() {
+    for (int n = kFirstDensityTerm - 1; n < published::kTermCount; ++n) {
+        const published::Term& term = kTerms[n];
+        if (term.b < 0 || term.b > 9 || term.k < 0 || term.k > 4 ||
+            term.c != (term.k != 0 ? 1 : 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(densityExponentsFit(), "density terms: b_n, c_n or k_n outside what Density holds");
 
 // The residual part at molar density D:
 //   alphaR = B D - Dr sum_{n=13}^{18} C*_n/T^u_n
@@ -146,7 +152,7 @@ Temperature temperatureTerms(const Gas& gas, double T) {
 class Density {
 public:
     Density(const Gas& gas, const Temperature& t, double D)
-        : t_(t), reduced_(gas.size * gas.size * gas.size * D) {
+        : t_(t), reduced_(gas.terms.size * gas.terms.size * gas.terms.size * D) {
         linear_ = t.virial * D - reduced_ * t.overlap;
         linearTheta_ = t.virialTheta * D - reduced_ * t.overlapTheta;
         linearTheta2_ = t.virialTheta2 * D - reduced_ * t.overlapTheta2;
@@ -200,12 +206,12 @@ private:
     // compile time.
     template <int m>
     Term termOf() const {
-        constexpr int n = kAgaDetailFirstDensityTerm - 1 + m;
-        constexpr double ck = c[n] * k[n];
-        const double powerK = power_[k[n]];
+        constexpr published::Term term = kTerms[kFirstDensityTerm - 1 + m];
+        constexpr double ck = term.c * term.k;
+        const double powerK = power_[term.k];
         // c_n is 1 exactly where k_n is not 0, and exponential_[0] is 1.
-        return {t_.coefficient[m] * power_[b[n]] * exponential_[k[n]], b[n] - ck * powerK,
-                -ck * k[n] * powerK, static_cast<double>(k[n]), u[n]};
+        return {t_.coefficient[m] * power_[term.b] * exponential_[term.k], term.b - ck * powerK,
+                -ck * term.k * powerK, static_cast<double>(term.k), term.u};
     }
 
     // visit(term m) for m = 0 ... 45 in rising order.
@@ -215,7 +221,7 @@ private:
     }
     template <typename Visit>
     void forEachTerm(Visit&& visit) const {
-        visitTerms(visit, std::make_integer_sequence<int, kAgaDetailDensityTermCount>{});
+        visitTerms(visit, std::make_integer_sequence<int, kDensityTermCount>{});
     }
 
     const Temperature& t_;
@@ -240,7 +246,7 @@ constexpr double kPressureTolerance = 1e-9;
 // density found).
 double solveDensity(const Gas& gas, const Temperature& t, double P, double T) {
     // Reduced pressure D (1 + D alphaR) = P/(R T).
-    const double target = P / (kAgaDetailGasConstant * T);
+    const double target = P / (kGasConstantMPa * T);
     auto excess = [&](double D) {
         double d1 = 0.0;
         double d2 = 0.0;
@@ -272,7 +278,7 @@ GasProperties properties(const Aga8DetailInput& input) {
     HelmholtzDerivatives h = Density(gas, t, D).derivatives();
     // The search ends at a density; it is a root when its pressure is the
     // one asked for and rises with density.
-    const double target = P / (kAgaDetailGasConstant * T);
+    const double target = P / (kGasConstantMPa * T);
     if (!(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) ||
         !(1.0 + h.d1 + h.d2 > 0.0)) {
         return refusedProperties(kGasPropertiesNoDensity);
@@ -282,11 +288,12 @@ GasProperties properties(const Aga8DetailInput& input) {
     h.theta1 += ideal.theta1;
     h.theta2 += ideal.theta2;
 
-    GasProperties result = propertiesFrom(h, kGasConstant, T, D, gas.molMass);
+    GasProperties result = propertiesFrom(h, kGasConstant, T, D, gas.terms.molarMass);
     result.pressureMPa = P;
+    // A state or gas the detail method itself refuses (its pressure and
+    // temperature ranges, the fractions' limits) still has its values.
     if (result.status == kGasPropertiesOk &&
-        (!gas.withinLimits || P > kMaxPressureMPa || T < kMinTemperatureK ||
-         T > kMaxTemperatureK)) {
+        (!gas.detailAccepts || agaDetailStateStatus(P, T) != kAgaDetailOk)) {
         result.status = kGasPropertiesOutsideNormalRange;
     }
     return result;
