@@ -1,14 +1,16 @@
 // The library for JavaScript (Embind). Two layers:
 //
 // - The value API as it stands: the gas models in model units and in the
-//   protocol form, the unit conversions, the component names and the texts
-//   of the library. JavaScript objects map field by field onto the C++ input
+//   protocol form, GERG-2008 and the detail method's properties, the unit
+//   conversions, the component names and the texts of the library. JavaScript objects map field by field onto the C++ input
 //   structs (every field is required) and results come back as plain
 //   objects, so a number crosses unchanged in both directions.
 // - What the orvocalc tool adds around it, from the tool's own code: reading
 //   a configuration from its JSON text (the same reader, so the page reads
 //   exactly what the tool reads), the check with every finding and the unit
-//   labels, the unit symbols, and the table of models and their inputs.
+//   labels, the unit symbols, the table of models and their inputs, and the
+//   tool's calculation of the models that have no protocol form in the
+//   library (GERG-2008) and of the properties, each state in protocol units.
 //
 // web/orvocalcs.js wraps both into the interface the page uses and documents
 // it; this file is the module's raw surface.
@@ -18,6 +20,7 @@
 #include <orvocalcs/configuration_check.hpp>
 #include <orvocalcs/conversions.hpp>
 #include <orvocalcs/gas_calculations.hpp>
+#include <orvocalcs/gas_properties.hpp>
 #include <orvocalcs/orvo_db_class.hpp>
 #include <orvocalcs/result_texts.hpp>
 #include <orvocalcs/value_types.hpp>
@@ -78,6 +81,69 @@ GasResult nx19(const AgaNx19Input& in) { return computeAgaNx19(in); }
 GasResult nx19Protocol(const AgaNx19ProtocolInput& in) { return computeAgaNx19(in); }
 GasResult detail(const Aga8DetailInput& in) { return computeAga8Detail(in); }
 GasResult detailProtocol(const Aga8DetailProtocolInput& in) { return computeAga8Detail(in); }
+
+// GERG-2008 and the detail method's properties.
+int rootOf(const Gerg2008Input& input) { return static_cast<int>(input.root); }
+// Any number passes, as in C++: the library answers one that names no root
+// with its status 58.
+void setRoot(Gerg2008Input& input, int root) {
+    input.root = static_cast<DensityRoot>(root >= 0 && root <= 0xff ? root : 0xff);
+}
+
+GasProperties gerg2008(const Gerg2008Input& in) { return computeGerg2008(in); }
+GasResult gerg2008Density(const Gerg2008Input& in) { return computeGerg2008Density(in); }
+GasProperties gerg2008AtDensity(const Gerg2008DensityInput& in) { return computeGerg2008AtDensity(in); }
+GasProperties detailProperties(const Aga8DetailInput& in) { return computeAga8DetailProperties(in); }
+
+// Every property that the tool prints after Z and density, in its order,
+// with its label and unit as the tool prints them: {name, field, label,
+// unit}, field being the member of GasProperties (the name it has in
+// JavaScript as well).
+struct PropertyField {
+    const char* name;
+    const char* field;
+    const char* label;
+    const char* unit;
+    double GasProperties::* member;
+};
+
+constexpr PropertyField kPropertyFields[] = {
+    {"pressure", "pressureMPa", "pressure", "MPa", &GasProperties::pressureMPa},
+    {"molarDensity", "molarDensityMolPerDm3", "molar density", "mol/dm3", &GasProperties::molarDensityMolPerDm3},
+    {"molarMass", "molarMassGPerMol", "molar mass", "g/mol", &GasProperties::molarMassGPerMol},
+    {"dPdRho", "dPdRhoMPaDm3PerMol", "dP/drho", "MPa dm3/mol", &GasProperties::dPdRhoMPaDm3PerMol},
+    {"d2PdRho2", "d2PdRho2MPaDm6PerMol2", "d2P/drho2", "MPa dm6/mol2", &GasProperties::d2PdRho2MPaDm6PerMol2},
+    {"d2PdTdRho", "d2PdTdRhoMPaDm3PerMolK", "d2P/dT drho", "MPa dm3/(mol K)",
+     &GasProperties::d2PdTdRhoMPaDm3PerMolK},
+    {"dPdT", "dPdTMPaPerK", "dP/dT", "MPa/K", &GasProperties::dPdTMPaPerK},
+    {"internalEnergy", "internalEnergyJPerMol", "internal energy", "J/mol", &GasProperties::internalEnergyJPerMol},
+    {"enthalpy", "enthalpyJPerMol", "enthalpy", "J/mol", &GasProperties::enthalpyJPerMol},
+    {"entropy", "entropyJPerMolK", "entropy", "J/(mol K)", &GasProperties::entropyJPerMolK},
+    {"isochoricHeatCapacity", "isochoricHeatCapacityJPerMolK", "isochoric heat capacity", "J/(mol K)",
+     &GasProperties::isochoricHeatCapacityJPerMolK},
+    {"isobaricHeatCapacity", "isobaricHeatCapacityJPerMolK", "isobaric heat capacity", "J/(mol K)",
+     &GasProperties::isobaricHeatCapacityJPerMolK},
+    {"speedOfSound", "speedOfSoundMPerS", "speed of sound", "m/s", &GasProperties::speedOfSoundMPerS},
+    {"gibbsEnergy", "gibbsEnergyJPerMol", "Gibbs energy", "J/mol", &GasProperties::gibbsEnergyJPerMol},
+    {"jouleThomson", "jouleThomsonKPerMPa", "Joule-Thomson coefficient", "K/MPa",
+     &GasProperties::jouleThomsonKPerMPa},
+    {"isentropicExponent", "isentropicExponent", "isentropic exponent", "", &GasProperties::isentropicExponent},
+    {"helmholtzEnergy", "helmholtzEnergyJPerMol", "Helmholtz energy", "J/mol",
+     &GasProperties::helmholtzEnergyJPerMol},
+};
+
+val propertyFields() {
+    val list = val::array();
+    for (const PropertyField& f : kPropertyFields) {
+        val entry = val::object();
+        entry.set("name", std::string(f.name));
+        entry.set("field", std::string(f.field));
+        entry.set("label", std::string(f.label));
+        entry.set("unit", std::string(f.unit));
+        list.call<void>("push", entry);
+    }
+    return list;
+}
 
 // Texts: static strings of the library, copied into JavaScript strings.
 std::string modelName(int model) { return gasModelName(static_cast<GasModel>(model)); }
@@ -176,19 +242,22 @@ GasModel libraryModel(cli::GasModel model) {
         case cli::GasModel::kGrossMethod2: return GasModel::Aga8GrossMethod2;
         case cli::GasModel::kNx19: return GasModel::AgaNx19;
         case cli::GasModel::kDetail: return GasModel::Aga8Detail;
+        case cli::GasModel::kGerg2008: return GasModel::Gerg2008;
     }
     return GasModel::Sgerg88;
 }
 
-// The models as the tool offers them: {id, model, title, density, inputs}
-// with `model` the library's GasModel number, density "mass", "molar" or
-// "none", and inputs the names of what the model takes besides the state.
+// The models as the tool offers them: {id, model, title, density, inputs,
+// properties} with `model` the library's GasModel number, density "mass",
+// "molar" or "none", inputs the names of what the model takes besides the
+// state ("root": the density root of GERG-2008), and properties whether the
+// model has the property functions.
 val gasModels() {
     constexpr std::pair<uint8_t, const char*> kInputs[] = {
         {cli::kInputStandardDensity, "standardDensity"}, {cli::kInputCalorificValue, "calorificValue"},
         {cli::kInputN2, "nitrogen"},                     {cli::kInputCo2, "carbonDioxide"},
         {cli::kInputH2, "hydrogen"},                     {cli::kInputCo, "carbonMonoxide"},
-        {cli::kInputComposition, "composition"},
+        {cli::kInputComposition, "composition"},       {cli::kInputDensityRoot, "root"},
     };
     val list = val::array();
     for (const cli::GasModelInfo& info : cli::gasModels()) {
@@ -204,9 +273,100 @@ val gasModels() {
             if ((info.inputs & bit) != 0) inputs.call<void>("push", std::string(name));
         }
         entry.set("inputs", inputs);
+        entry.set("properties", cli::hasProperties(info.model));
         list.call<void>("push", entry);
     }
     return list;
+}
+
+// ---- The tool's calculations --------------------------------------------------
+
+// The state and gas of GERG-2008 in protocol units, as the tool takes them
+// (there is no protocol form of it in the library).
+struct Gerg2008ProtocolInput {
+    uint8_t communicationType = 0;
+    ProtocolValue pressure;
+    ProtocolValue temperature;
+    Fractions composition{};
+    int root = 0;  // DensityRoot; a number that names none gives status 58
+};
+
+cli::GasInputs toolInputs(uint8_t communicationType, const Fractions& composition, int root) {
+    cli::GasInputs inputs;
+    inputs.communicationType = communicationType;
+    for (std::size_t i = 0; i < kComponentCount; ++i) inputs.composition[i] = composition[i];
+    // A number beyond the byte still names no root (status 58), rather than
+    // wrapping round to one.
+    inputs.densityRoot = root >= 0 && root <= 0xff ? static_cast<uint8_t>(root) : uint8_t{0xff};
+    return inputs;
+}
+
+cli::ProtocolValue toolValue(ProtocolValue value) { return {value.value, value.unitCode}; }
+
+// What the tool's calculation gives: {status, warning, compressibilityFactor,
+// density, densityKind, relativeDensity, calorificValue} in the shape of
+// GasResult, warning telling a status that comes with every value computed.
+val toolResult(cli::GasModel model, const cli::GasResult& r) {
+    val out = val::object();
+    out.set("status", r.status);
+    out.set("warning", r.warning);
+    out.set("compressibilityFactor", r.compressibilityFactor);
+    out.set("density", r.density);
+    const cli::DensityKind kind = cli::gasModelInfo(model).density;
+    out.set("densityKind", static_cast<int>(kind == cli::DensityKind::kMass    ? DensityKind::MassKgPerM3
+                                            : kind == cli::DensityKind::kMolar ? DensityKind::MolarMolPerDm3
+                                                                               : DensityKind::None));
+    out.set("relativeDensity", r.relativeDensity);
+    out.set("calorificValue", r.calorificValue);
+    return out;
+}
+
+val gerg2008Protocol(const Gerg2008ProtocolInput& in) {
+    const cli::GasResult r =
+        cli::runGasModel(cli::GasModel::kGerg2008, toolInputs(in.communicationType, in.composition, in.root),
+                         toolValue(in.pressure), toolValue(in.temperature));
+    return toolResult(cli::GasModel::kGerg2008, r);
+}
+
+// Every property at a state in protocol units, as the tool's --properties
+// computes it (Z and density then come from here too).
+GasProperties gerg2008ProtocolProperties(const Gerg2008ProtocolInput& in) {
+    return cli::runGasProperties(cli::GasModel::kGerg2008, toolInputs(in.communicationType, in.composition, in.root),
+                                 toolValue(in.pressure), toolValue(in.temperature));
+}
+
+GasProperties detailProtocolProperties(const Aga8DetailProtocolInput& in) {
+    return cli::runGasProperties(cli::GasModel::kDetail,
+                                 toolInputs(in.communicationType, compositionOf(in), 0),
+                                 toolValue(in.pressure), toolValue(in.temperature));
+}
+
+// Whether a status of the tool's calculation of a model (by its id) warns
+// with every value computed; properties: of the property functions.
+bool gasStatusIsWarning(const std::string& id, int32_t status, bool properties) {
+    for (const cli::GasModelInfo& info : cli::gasModels()) {
+        if (info.name == id) return cli::isWarningStatus(info.model, status, properties);
+    }
+    return false;
+}
+
+// The words of a status of the tool's calculation of a model (by its id).
+// The unit statuses 35 to 40 of the state's conversion read as the facade's;
+// the other statuses of the property functions are those of their own texts
+// (GERG-2008, the detail method's properties).
+std::string gasStatusMeaning(const std::string& id, int32_t status, bool properties) {
+    for (const cli::GasModelInfo& info : cli::gasModels()) {
+        if (info.name != id) continue;
+        const bool unit = status >= 35 && status <= 40;
+        if (unit && (info.model == cli::GasModel::kGerg2008 || properties)) {
+            return gasStatusText(GasModel::Aga8Detail, status);
+        }
+        if (properties && info.model == cli::GasModel::kDetail) {
+            return gasStatusText(GasModel::Aga8DetailProperties, status);
+        }
+        return gasStatusText(libraryModel(info.model), status);
+    }
+    return "";
 }
 
 // ---- The configuration check ------------------------------------------------------
@@ -557,6 +717,33 @@ EMSCRIPTEN_BINDINGS(orvocalcs) {
         .field("temperature", &Aga8DetailProtocolInput::temperature)
         .field("composition", &compositionOf<Aga8DetailProtocolInput>, &setComposition<Aga8DetailProtocolInput>);
 
+    value_object<Gerg2008Input>("Gerg2008Input")
+        .field("pressureMPa", &Gerg2008Input::pressureMPa)
+        .field("temperatureK", &Gerg2008Input::temperatureK)
+        .field("composition", &compositionOf<Gerg2008Input>, &setComposition<Gerg2008Input>)
+        .field("root", &rootOf, &setRoot);
+    value_object<Gerg2008DensityInput>("Gerg2008DensityInput")
+        .field("molarDensityMolPerDm3", &Gerg2008DensityInput::molarDensityMolPerDm3)
+        .field("temperatureK", &Gerg2008DensityInput::temperatureK)
+        .field("composition", &compositionOf<Gerg2008DensityInput>, &setComposition<Gerg2008DensityInput>);
+    value_object<Gerg2008ProtocolInput>("Gerg2008ProtocolInput")
+        .field("communicationType", &Gerg2008ProtocolInput::communicationType)
+        .field("pressure", &Gerg2008ProtocolInput::pressure)
+        .field("temperature", &Gerg2008ProtocolInput::temperature)
+        .field("composition", &Gerg2008ProtocolInput::composition)
+        .field("root", &Gerg2008ProtocolInput::root);
+    {
+        // Every member under its C++ name; the properties from the table
+        // that names them for the interface.
+        value_object<GasProperties> properties("GasProperties");
+        properties.field("status", &GasProperties::status)
+            .field("densityRootCount", &GasProperties::densityRootCount)
+            .field("densityRootIndex", &GasProperties::densityRootIndex)
+            .field("compressibilityFactor", &GasProperties::compressibilityFactor)
+            .field("massDensityKgPerM3", &GasProperties::massDensityKgPerM3);
+        for (const PropertyField& f : kPropertyFields) properties.field(f.field, f.member);
+    }
+
     value_object<ConversionResult>("ConversionResult")
         .field("status", &ConversionResult::status)
         .field("value", &ConversionResult::value);
@@ -574,6 +761,10 @@ EMSCRIPTEN_BINDINGS(orvocalcs) {
     function("computeAgaNx19Protocol", &nx19Protocol);
     function("computeAga8Detail", &detail);
     function("computeAga8DetailProtocol", &detailProtocol);
+    function("computeGerg2008", &gerg2008);
+    function("computeGerg2008Density", &gerg2008Density);
+    function("computeGerg2008AtDensity", &gerg2008AtDensity);
+    function("computeAga8DetailProperties", &detailProperties);
     function("convertPressure", &convertPressure);
     function("convertTemperature", &convertTemperature);
     function("translateUnitCode", &translateUnitCode);
@@ -594,6 +785,12 @@ EMSCRIPTEN_BINDINGS(orvocalcs) {
     function("resolveUnit", &resolveUnit);
     function("unitLabel", &unitLabel);
     function("gasModels", &gasModels);
+    function("gasPropertyFields", &propertyFields);
+    function("computeGerg2008Protocol", &gerg2008Protocol);
+    function("computeGerg2008ProtocolProperties", &gerg2008ProtocolProperties);
+    function("computeAga8DetailProtocolProperties", &detailProtocolProperties);
+    function("gasStatusIsWarning", &gasStatusIsWarning);
+    function("gasStatusMeaning", &gasStatusMeaning);
     function("configFields", &configFields);
     function("checkConfigurationText", &checkConfigurationText);
 }

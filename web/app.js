@@ -335,12 +335,26 @@ function selectedModel() {
   return orvo.model($('#gas-model').value);
 }
 
+// The root choice in words.
+const ROOT_WORDS = { stable: 'stable', gas: 'gas-like', liquid: 'liquid-like' };
+function rootText() {
+  return ROOT_WORDS[$('#gas-root').value];
+}
+
+// The model, and the root where it is not the stable one.
+function modelSummary() {
+  const model = selectedModel();
+  const root = model.inputs.includes('root') && $('#gas-root').value !== 'stable' ? `, ${rootText()} root` : '';
+  return `${model.title}${root}`;
+}
+
 function showModelInputs() {
   const model = selectedModel();
   for (const block of document.querySelectorAll('[data-input]')) {
     block.hidden = !model.inputs.includes(block.dataset.input);
   }
-  $('#chart-gas-summary').textContent = model.title;
+  $('[data-properties]').hidden = !model.properties;
+  $('#chart-gas-summary').textContent = modelSummary();
 }
 
 function compositionSum() {
@@ -374,11 +388,27 @@ function readGas(reader) {
       gas.composition[input.name] = reader.number(input, input.dataset.label);
     }
   }
+  if (model.inputs.includes('root')) gas.root = $('#gas-root').value;
   return gas;
 }
 
 function resultRow(label, value, id) {
   return el('div', { class: 'result-row' }, el('dt', {}, label), el('dd', { id }, value));
+}
+
+// Every property with its unit, as the tool prints them, and the density
+// roots of the state.
+function propertiesView(properties) {
+  const rows = orvo.propertyFields.map((field) => {
+    const p = properties[field.name];
+    return el('tr', { 'data-property': field.name }, el('th', { scope: 'row' }, p.label),
+      el('td', { class: 'value' }, p.unit ? `${formatDouble(p.value)} ${p.unit}` : formatDouble(p.value)));
+  });
+  const roots = properties.densityRootCount > 1
+    ? `${properties.densityRootCount}, this the ${properties.densityRootIndex === 0 ? 'lower' : 'higher'}-density one`
+    : '1';
+  rows.push(el('tr', { 'data-property': 'densityRoots' }, el('th', { scope: 'row' }, 'density roots'), el('td', { class: 'value' }, roots)));
+  return el('table', { class: 'values properties', id: 'gas-properties-table' }, el('caption', {}, 'Properties'), el('tbody', {}, rows));
 }
 
 function runGas() {
@@ -387,6 +417,7 @@ function runGas() {
   const gas = readGas(reader);
   const request = {
     ...gas,
+    properties: model.properties && $('#gas-properties').checked,
     pressure: { value: reader.number($('#gas-pressure'), 'pressure'), unit: $('#gas-pressure-unit').value },
     temperature: { value: reader.number($('#gas-temperature'), 'temperature'), unit: $('#gas-temperature-unit').value },
   };
@@ -408,15 +439,25 @@ function runGas() {
   }
   if (!r.ok) {
     out.replaceChildren(el('div', { class: 'banner error', role: 'alert' }, el('strong', {}, `${model.title}: status ${r.status}`),
-      ` — ${r.statusText}`), given.length > 0 && el('dl', { class: 'card results' }, given));
+      ` — ${r.statusText}`), ...(given.length > 0 ? [el('dl', { class: 'card results' }, given)] : []));
     return;
   }
-  out.replaceChildren(el('dl', { class: 'card results' },
-    resultRow('Z', formatDouble(r.z), 'gas-z'),
-    r.density === null ? resultRow('Density', 'not computed by this model', 'gas-density')
-      : resultRow(r.densityKind === 'molar' ? 'Molar density' : 'Density', `${formatDouble(r.density)} ${r.densityUnit}`, 'gas-density'),
-    given,
-    el('div', { class: 'hint' }, `${model.title}; ${PROTOCOLS[request.protocol].name} unit codes.`)));
+  const root = model.inputs.includes('root') ? `; ${rootText()} root` : '';
+  const parts = [];
+  if (r.warning) {
+    parts.push(el('div', { class: 'banner warning', id: 'gas-warning' }, el('strong', {}, `${model.title}: warning ${r.status}`),
+      ` — ${r.statusText}`));
+  }
+  parts.push(
+    el('dl', { class: 'card results' },
+      resultRow('Z', formatDouble(r.z), 'gas-z'),
+      r.density === null ? resultRow('Density', 'not computed by this model', 'gas-density')
+        : resultRow(r.densityKind === 'molar' ? 'Molar density' : 'Density', `${formatDouble(r.density)} ${r.densityUnit}`, 'gas-density'),
+      given,
+      el('div', { class: 'hint' }, `${model.title}${request.properties ? ', property functions' : ''}${root}; `
+        + `${PROTOCOLS[request.protocol].name} unit codes.`)));
+  if (r.properties) parts.push(el('section', { class: 'card scroll' }, propertiesView(r.properties)));
+  out.replaceChildren(...parts);
 }
 
 function setupGas() {
@@ -435,6 +476,7 @@ function setupGas() {
   fillUnitSelects(FIELDBUS);
   showModelInputs();
   $('#gas-model').addEventListener('change', showModelInputs);
+  $('#gas-root').addEventListener('change', showModelInputs);
   $('#gas-protocol').addEventListener('change', () => fillUnitSelects(protocol()));
   $('#gas-form').addEventListener('submit', (event) => {
     event.preventDefault();
@@ -594,10 +636,15 @@ function runChart() {
     parts.push(el('div', { class: 'banner warning' }, `${refused.length} of ${curves.length * CURVE_POINTS} points are outside what ${model.title} computes `
       + `(status ${refused[0].status}: ${orvo.gasStatusText(model.id, refused[0].status)}); the curves leave them out.`));
   }
+  const warned = curves.flatMap((c) => c.points.filter((p) => p.warning));
+  if (warned.length > 0) {
+    parts.push(el('div', { class: 'banner warning', id: 'chart-warning' }, `${warned.length} of ${curves.length * CURVE_POINTS} points warn `
+      + `(status ${warned[0].status}: ${orvo.gasStatusText(model.id, warned[0].status)}); the curves keep them.`));
+  }
   const tablePoints = table.ok
     ? grid.pressures.flatMap((p, row) => grid.temperatures.map((t, column) => ({ pressure: p, temperature: t, z: table.factors[row * grid.temperatures.length + column] })))
     : [];
-  parts.push(el('section', { class: 'card' }, el('h3', {}, `${model.title}`), chartView(curves, grid, tablePoints)));
+  parts.push(el('section', { class: 'card' }, el('h3', {}, modelSummary()), chartView(curves, grid, tablePoints)));
   if (table.ok) {
     const copy = el('button', { type: 'button', onclick: async () => {
       try {

@@ -6,12 +6,18 @@
 //   import { loadOrvoCalcs } from './orvocalcs.js';
 //   const orvo = await loadOrvoCalcs();
 //
-//   orvo.models            [{id, model, title, density, inputs}]: the gas
-//                          models as the orvocalc tool offers them (ids
-//                          'sgerg88', 'aga8-gross1', 'aga8-gross2', 'nx19',
-//                          'aga8-detail'); inputs name what each takes besides
-//                          pressure and temperature
+//   orvo.models            [{id, model, title, density, inputs,
+//                          properties}]: the gas models as the orvocalc tool
+//                          offers them (ids 'sgerg88', 'aga8-gross1',
+//                          'aga8-gross2', 'nx19', 'aga8-detail', 'gerg2008');
+//                          inputs name what each takes besides pressure and
+//                          temperature, properties tells whether it has the
+//                          property functions (gerg2008, aga8-detail)
 //   orvo.components        [{index, name, formula}]: the 21 components
+//   orvo.propertyFields    [{name, field, label, unit}]: the properties in the
+//                          order, with the labels and units, that the tool
+//                          prints them (field: the member of the raw
+//                          GasProperties)
 //   orvo.unitSymbols(quantity, protocol)
 //                          [{symbol, name, unitCode}] of a quantity
 //                          ('pressure', 'temperature', 'density', ...) that
@@ -24,15 +30,37 @@
 //                          referenceCondition, standardDensity: {value, unit},
 //                          calorificValue (MJ/m3), nitrogen, carbonDioxide,
 //                          hydrogen, carbonMonoxide (fractions of 1),
-//                          composition: {name or formula: fraction}}; only
-//                          what the model takes is read. Returns {ok,
-//                          problems, status, statusText, z, density,
-//                          densityKind, densityUnit, relativeDensity,
-//                          calorificValue}; problems lists inputs that could
-//                          not be read (then nothing was computed)
+//                          composition: {name or formula: fraction}, root
+//                          ('stable', the default, 'gas' or 'liquid': which
+//                          density root of GERG-2008 where a state has two),
+//                          properties (true: every property as well, for the
+//                          models that have them)}; only what the model takes
+//                          is read. Returns {ok, warning, problems, status,
+//                          statusText, z, density, densityKind, densityUnit,
+//                          relativeDensity, calorificValue} and, when asked,
+//                          properties; problems lists inputs that could not
+//                          be read (then nothing was computed). ok: the values
+//                          were computed, with status 0 or with a warning
+//                          (warning true: GERG-2008 status 50 or 51, the
+//                          detail method's properties 50; the state lies
+//                          outside the model's range, statusText says which).
+//                          properties = {pressure: {label, value, unit},
+//                          molarDensity, molarMass, dPdRho, d2PdRho2,
+//                          d2PdTdRho, dPdT, internalEnergy, enthalpy,
+//                          entropy, isochoricHeatCapacity,
+//                          isobaricHeatCapacity, speedOfSound, gibbsEnergy,
+//                          jouleThomson, isentropicExponent, helmholtzEnergy
+//                          (each {label, value, unit}, unit '' for a pure
+//                          number), densityRootCount, densityRootIndex} (null
+//                          when nothing was computed). Z and density then
+//                          come from the property functions, as the tool's
+//                          --properties takes them: for the detail method they
+//                          differ from its Z alone in the last digits, and a
+//                          state outside its range warns instead of failing
 //   orvo.zCurves(modelId, request, {pressures, pressureUnit, temperatures,
 //                temperatureUnit})
-//                          [{temperature, points: [{pressure, z, status}]}]
+//                          [{temperature, points: [{pressure, z, status,
+//                          warning}]}]; Z alone, whatever request.properties
 //   orvo.zTable(modelId, request, {pressures, pressureUnit, temperatures,
 //               temperatureUnit})
 //                          the compressibility table of a configuration
@@ -50,8 +78,15 @@
 //                          values)
 //   orvo.raw               the module itself: the value API one to one
 //                          (computeSgerg88, computeSgerg88Protocol, ...,
-//                          convertPressure, translateUnitCode, gasStatusText,
-//                          resultText, ...; see wasm/orvocalcs_wasm.cpp)
+//                          computeGerg2008, computeGerg2008Density,
+//                          computeGerg2008AtDensity,
+//                          computeAga8DetailProperties, convertPressure,
+//                          translateUnitCode, gasStatusText, resultText, ...)
+//                          and the tool's calculations in protocol units
+//                          (computeGerg2008Protocol,
+//                          computeGerg2008ProtocolProperties,
+//                          computeAga8DetailProtocolProperties); see
+//                          wasm/orvocalcs_wasm.cpp
 //
 //   formatFloat(x), formatDouble(x), parseDecimal(text)   number helpers
 import createOrvoCalcsModule from './module/orvocalcs_wasm.js';
@@ -81,6 +116,10 @@ export const TABLE_SHAPES = [
   { pressures: 3, temperatures: 3, selection: 1 },
 ];
 const TABLE_SLOTS = { pressures: 9, temperatures: 7, factors: 63 };
+
+// The density roots of GERG-2008 by their number (DensityRoot), as the tool
+// names them.
+export const DENSITY_ROOTS = ['stable', 'gas', 'liquid'];
 
 const DENSITY_UNITS = { mass: 'kg/m3', molar: 'mol/dm3', none: null };
 const DENSITY_KINDS = ['none', 'mass', 'molar'];
@@ -183,6 +222,7 @@ export class OrvoCalcs {
     this.quantities = raw.quantityNames();
     this.allUnitSymbols = raw.unitSymbols();
     this.configFields = raw.configFields();
+    this.propertyFields = raw.gasPropertyFields();
   }
 
   model(modelId) {
@@ -213,8 +253,10 @@ export class OrvoCalcs {
     return this.raw.unitLabel(quantity, protocol, unitCode);
   }
 
-  gasStatusText(modelId, status) {
-    return this.raw.gasStatusText(this.model(modelId).model, status);
+  // The words of a status of the model's calculation (properties: of its
+  // property functions).
+  gasStatusText(modelId, status, properties = false) {
+    return this.raw.gasStatusMeaning(this.model(modelId).id, status, properties);
   }
 
   // ---- Gas calculations ----
@@ -260,28 +302,75 @@ export class OrvoCalcs {
       if (takes(name)) input[name] = fraction(name, label);
     }
     if (takes('composition')) input.composition = this.#composition(request.composition ?? {}, problems);
+    if (takes('root')) {
+      const root = request.root ?? 'stable';
+      input.root = DENSITY_ROOTS.indexOf(root);
+      if (input.root < 0) problems.push(`root: '${root}' is not ${DENSITY_ROOTS.slice(0, -1).join(', ')} or ${DENSITY_ROOTS.at(-1)}`);
+    }
+    const properties = request.properties === true;
+    if (properties && !model.properties) {
+      const having = this.models.filter((m) => m.properties).map((m) => m.id).join(', ');
+      problems.push(`properties: ${model.title} computes Z and density only (properties: ${having})`);
+    }
     if (problems.length > 0) return { ok: false, problems };
 
+    if (properties) return this.#withProperties(model, input);
     const call = {
       sgerg88: 'computeSgerg88Protocol',
       'aga8-gross1': 'computeAga8GrossMethod1Protocol',
       'aga8-gross2': 'computeAga8GrossMethod2Protocol',
       nx19: 'computeAgaNx19Protocol',
       'aga8-detail': 'computeAga8DetailProtocol',
+      gerg2008: 'computeGerg2008Protocol',
     }[model.id];
     const r = this.raw[call](input);
     const densityKind = DENSITY_KINDS[r.densityKind];
     return {
-      ok: r.status === 0,
-      problems: [],
-      status: r.status,
-      statusText: r.status === 0 ? '' : this.raw.gasStatusText(model.model, r.status) || `status ${r.status}`,
+      ...this.#outcome(model, r.status, r.warning === true, false),
       z: r.compressibilityFactor,
       density: densityKind === 'none' ? null : r.density,
       densityKind,
       densityUnit: DENSITY_UNITS[densityKind],
       relativeDensity: r.relativeDensity,
       calorificValue: r.calorificValue,
+    };
+  }
+
+  #outcome(model, status, warning, properties) {
+    return {
+      ok: status === 0 || warning,
+      warning,
+      problems: [],
+      status,
+      statusText: status === 0 ? '' : this.raw.gasStatusMeaning(model.id, status, properties) || `status ${status}`,
+    };
+  }
+
+  // Every property through the tool's calculation; Z and the (mass) density
+  // are the property functions' own.
+  #withProperties(model, input) {
+    const p = model.id === 'gerg2008'
+      ? this.raw.computeGerg2008ProtocolProperties(input)
+      : this.raw.computeAga8DetailProtocolProperties(input);
+    const outcome = this.#outcome(model, p.status, this.raw.gasStatusIsWarning(model.id, p.status, true), true);
+    let properties = null;
+    if (outcome.ok) {
+      properties = {};
+      for (const field of this.propertyFields) {
+        properties[field.name] = { label: field.label, value: p[field.field], unit: field.unit };
+      }
+      properties.densityRootCount = p.densityRootCount;
+      properties.densityRootIndex = p.densityRootIndex;
+    }
+    return {
+      ...outcome,
+      z: p.compressibilityFactor,
+      density: p.massDensityKgPerM3,
+      densityKind: 'mass',
+      densityUnit: DENSITY_UNITS.mass,
+      relativeDensity: 0,
+      calorificValue: 0,
+      properties,
     };
   }
 
@@ -305,24 +394,26 @@ export class OrvoCalcs {
   }
 
   // Z over the pressures for each temperature; a point whose calculation
-  // fails keeps its status and no Z.
+  // fails keeps its status and no Z, a point with a warning its Z.
   zCurves(modelId, request, grid) {
     return grid.temperatures.map((temperature) => ({
       temperature,
       points: grid.pressures.map((pressure) => {
         const r = this.computeGas(modelId, {
           ...request,
+          properties: false,
           pressure: { value: pressure, unit: grid.pressureUnit },
           temperature: { value: temperature, unit: grid.temperatureUnit },
         });
         if (!r.ok && r.problems.length > 0) throw new Error(r.problems.join('; '));
-        return { pressure, z: r.ok ? r.z : null, status: r.status };
+        return { pressure, z: r.ok ? r.z : null, status: r.status, warning: r.warning };
       }),
     }));
   }
 
   // The compressibility table of a configuration, row by row per pressure;
-  // each factor as the single-precision value the record holds.
+  // each factor as the single-precision value the record holds. A point
+  // with a warning keeps its factor, as in the tool's ztable.
   zTable(modelId, request, grid) {
     const shape = TABLE_SHAPES.find(
       (s) => s.pressures === grid.pressures.length && s.temperatures === grid.temperatures.length,
@@ -340,6 +431,7 @@ export class OrvoCalcs {
       for (const temperature of grid.temperatures) {
         const r = this.computeGas(modelId, {
           ...request,
+          properties: false,
           pressure: { value: pressure, unit: grid.pressureUnit },
           temperature: { value: temperature, unit: grid.temperatureUnit },
         });

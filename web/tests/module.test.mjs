@@ -218,7 +218,7 @@ describe('gas calculations', () => {
     const detail = (composition) => orvo.computeGas('aga8-detail', { ...GAS_CASES[7][1], composition }).problems.join('\n');
     assert.match(detail({ methan: 1 }), /'methan' is not a component/);
     assert.match(detail({ methane: 0.5, CH4: 0.5 }), /methane is given twice/);
-    assert.throws(() => orvo.computeGas('gerg2008', good), /'gerg2008' is not a model/);
+    assert.throws(() => orvo.computeGas('gerg2088', good), /'gerg2088' is not a model/);
   });
 
   test('the unit lists hold the units each protocol has, and each resolves to its own code', () => {

@@ -8,25 +8,39 @@
 //   {"kind": "gas", "model": ID, "protocol": 2, "pressure": {"value", "unit"},
 //    "temperature": {...}, "referenceCondition", "standardDensity": {...},
 //    "calorificValue", "nitrogen", "carbonDioxide", "hydrogen",
-//    "carbonMonoxide", "composition": {NAME: FRACTION}}
-//       one calculation through the protocol form, as the page makes it
+//    "carbonMonoxide", "composition": {NAME: FRACTION}, "root": "stable" |
+//    "gas" | "liquid", "properties": true}
+//       one calculation as the tool makes it (through the protocol form, or
+//       the state converted for GERG-2008); with "properties", through the
+//       property functions as the tool's --properties, every member of
+//       GasProperties and the lines of the tool's text report as well
+//   {"kind": "value", "function": "computeGerg2008" | "computeGerg2008Density"
+//    | "computeGerg2008AtDensity" | "computeAga8DetailProperties",
+//    "input": {"pressureMPa" or "molarDensityMolPerDm3", "temperatureK",
+//    "composition": [21 fractions], "root": 0}}
+//       the value API's function: every member of its result
 //   {"kind": "formatFloat", "bits": ["3f800000", ...]}
 //       the tool's shortest text of each float
 //   {"kind": "fixtures"}
 //       the C++ tests' valid flow, level and gas flow records (tests/config_fixtures.hpp)
 //       as configurations: every field, floats as their exact values
 #include <orvocalcs/configuration_check.hpp>
+#include <orvocalcs/gas_properties.hpp>
 #include <orvocalcs/orvo_db_class.hpp>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +49,7 @@
 #include "orvocalc/config_reader.hpp"
 #include "orvocalc/gas_components.hpp"
 #include "orvocalc/gas_models.hpp"
+#include "orvocalc/gas_report.hpp"
 #include "orvocalc/number_format.hpp"
 #include "orvocalc/protocol_codes.hpp"
 
@@ -113,6 +128,70 @@ uint16_t unitCode(const json& given, cli::Quantity quantity, uint8_t protocol) {
     return *unit.protocolCode;
 }
 
+// Every member of GasProperties by its name, numbers as their bits.
+json propertiesJson(const GasProperties& p) {
+    using P = GasProperties;
+    constexpr std::pair<const char*, double P::*> kMembers[] = {
+        {"pressureMPa", &P::pressureMPa},
+        {"compressibilityFactor", &P::compressibilityFactor},
+        {"molarDensityMolPerDm3", &P::molarDensityMolPerDm3},
+        {"massDensityKgPerM3", &P::massDensityKgPerM3},
+        {"molarMassGPerMol", &P::molarMassGPerMol},
+        {"dPdRhoMPaDm3PerMol", &P::dPdRhoMPaDm3PerMol},
+        {"d2PdRho2MPaDm6PerMol2", &P::d2PdRho2MPaDm6PerMol2},
+        {"d2PdTdRhoMPaDm3PerMolK", &P::d2PdTdRhoMPaDm3PerMolK},
+        {"dPdTMPaPerK", &P::dPdTMPaPerK},
+        {"internalEnergyJPerMol", &P::internalEnergyJPerMol},
+        {"enthalpyJPerMol", &P::enthalpyJPerMol},
+        {"entropyJPerMolK", &P::entropyJPerMolK},
+        {"isochoricHeatCapacityJPerMolK", &P::isochoricHeatCapacityJPerMolK},
+        {"isobaricHeatCapacityJPerMolK", &P::isobaricHeatCapacityJPerMolK},
+        {"speedOfSoundMPerS", &P::speedOfSoundMPerS},
+        {"gibbsEnergyJPerMol", &P::gibbsEnergyJPerMol},
+        {"jouleThomsonKPerMPa", &P::jouleThomsonKPerMPa},
+        {"isentropicExponent", &P::isentropicExponent},
+        {"helmholtzEnergyJPerMol", &P::helmholtzEnergyJPerMol},
+    };
+    json out = {{"status", p.status}, {"densityRootCount", p.densityRootCount},
+                {"densityRootIndex", p.densityRootIndex}};
+    for (const auto& [name, member] : kMembers) out[name] = bits(p.*member);
+    return out;
+}
+
+Composition compositionArray(const json& fractions) {
+    Composition composition{};
+    if (fractions.size() != kComponentCount) throw std::runtime_error("a composition has 21 fractions");
+    for (std::size_t i = 0; i < kComponentCount; ++i) composition.moleFraction[i] = fractions.at(i).get<double>();
+    return composition;
+}
+
+json valueApi(const json& request) {
+    const std::string function = request.at("function").get<std::string>();
+    const json& in = request.at("input");
+    const double temperature = in.at("temperatureK").get<double>();
+    const Composition composition = compositionArray(in.at("composition"));
+    if (function == "computeGerg2008AtDensity") {
+        return propertiesJson(computeGerg2008AtDensity(
+            Gerg2008DensityInput{in.at("molarDensityMolPerDm3").get<double>(), temperature, composition}));
+    }
+    const double pressure = in.at("pressureMPa").get<double>();
+    if (function == "computeAga8DetailProperties") {
+        return propertiesJson(computeAga8DetailProperties(Aga8DetailInput{pressure, temperature, composition}));
+    }
+    const Gerg2008Input input{pressure, temperature, composition, static_cast<DensityRoot>(in.value("root", 0))};
+    if (function == "computeGerg2008") return propertiesJson(computeGerg2008(input));
+    if (function == "computeGerg2008Density") {
+        const GasResult r = computeGerg2008Density(input);
+        return {{"status", r.status},
+                {"compressibilityFactor", bits(r.compressibilityFactor)},
+                {"density", bits(r.density)},
+                {"densityKind", static_cast<int>(r.densityKind)},
+                {"relativeDensity", bits(r.relativeDensity)},
+                {"calorificValue", bits(r.calorificValue)}};
+    }
+    throw std::runtime_error("no value function " + function);
+}
+
 json gas(const json& request) {
     const std::string id = request.at("model").get<std::string>();
     const cli::GasModelInfo* model = nullptr;
@@ -140,13 +219,41 @@ json gas(const json& request) {
             inputs.composition[index] = fraction.get<double>();
         }
     }
+    if (request.contains("root")) {
+        constexpr std::string_view kRoots[] = {"stable", "gas", "liquid"};
+        const std::string root = request.at("root").get<std::string>();
+        const auto* found = std::find(std::begin(kRoots), std::end(kRoots), root);
+        if (found == std::end(kRoots)) throw std::runtime_error("no root " + root);
+        inputs.densityRoot = static_cast<uint8_t>(found - std::begin(kRoots));
+    }
     const json& p = request.at("pressure");
     const json& t = request.at("temperature");
-    const cli::GasResult r = cli::runGasModel(
-        model->model, inputs,
-        {p.at("value").get<double>(), unitCode(p, cli::Quantity::kPressure, inputs.communicationType)},
-        {t.at("value").get<double>(), unitCode(t, cli::Quantity::kTemperature, inputs.communicationType)});
-    return {{"status", r.status}, {"z", bits(r.compressibilityFactor)}, {"density", bits(r.density)}};
+    const cli::ProtocolValue pressure{p.at("value").get<double>(),
+                                      unitCode(p, cli::Quantity::kPressure, inputs.communicationType)};
+    const cli::ProtocolValue temperature{t.at("value").get<double>(),
+                                         unitCode(t, cli::Quantity::kTemperature, inputs.communicationType)};
+    if (!request.value("properties", false)) {
+        const cli::GasResult r = cli::runGasModel(model->model, inputs, pressure, temperature);
+        return {{"status", r.status}, {"warning", r.warning}, {"z", bits(r.compressibilityFactor)},
+                {"density", bits(r.density)}};
+    }
+    // As the tool's gas command with --properties: the result from the
+    // property functions, and its text report.
+    cli::StateReport report;
+    cli::setProperties(report, *model, cli::runGasProperties(model->model, inputs, pressure, temperature));
+    std::ostringstream text;
+    cli::writeTextReport(text, *model, report);
+    json lines = json::array();
+    std::string line;
+    std::istringstream reading(text.str());
+    while (std::getline(reading, line)) lines.push_back(line);
+    const cli::GasResult& r = report.result;
+    return {{"status", r.status},
+            {"warning", r.warning},
+            {"z", bits(r.compressibilityFactor)},
+            {"density", bits(r.density)},
+            {"properties", propertiesJson(*report.properties)},
+            {"text", lines}};
 }
 
 json formatFloats(const json& request) {
@@ -200,6 +307,8 @@ int main() {
                 answers.push_back(check(request));
             } else if (kind == "gas") {
                 answers.push_back(gas(request));
+            } else if (kind == "value") {
+                answers.push_back(valueApi(request));
             } else if (kind == "fixtures") {
                 answers.push_back(fixtureRecords());
             } else if (kind == "formatFloat") {
