@@ -179,11 +179,12 @@ TEST(Aga8DetailProperties, ZAndDensityThoseOfTheDetailMethod) {
     // with the single-precision 0.2). At the same density its pressure
     // differs by up to 8e-7 of P at 225 to 250 K, where the terms in T^-23
     // and U^23 magnify the rounding, and by at most 1.1e-7 from 280 K up
-    // (measured over the whole range on gases up to the fractions' limits).
-    // Density and Z move by that share of P over rho dP/drho, which near a
-    // rich gas's phase boundary is several times P; add the 5e-10 MPa at which
-    // its search stops and, for the mass density, its molar masses (up to
-    // 5.2e-8 off).
+    // (measured over the whole range on gases up to the fractions' limits,
+    // wherever both find the same root); 1e-6 is allowed. Density and Z move
+    // by that share of P over rho dP/drho, which is several times P near a
+    // rich gas's phase boundary and a fraction of it at liquid-like
+    // densities; add the 5e-10 MPa at which its search stops and, for the
+    // mass density, its molar masses (up to 5.2e-8 off).
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
         const GasProperties p = at(c.pressureMPa, c.temperatureK, *c.gas);

@@ -80,6 +80,18 @@ constexpr int highestTemperaturePower() {
     return static_cast<int>(highest);
 }
 
+// The exponents u_n as one array: the temperature loops read it faster than
+// the rows of kTerms.
+struct TemperatureExponents {
+    double u[published::kTermCount];
+};
+constexpr TemperatureExponents temperatureExponents() {
+    TemperatureExponents exponents{};
+    for (int n = 0; n < published::kTermCount; ++n) exponents.u[n] = kTerms[n].u;
+    return exponents;
+}
+constexpr TemperatureExponents kExponents = temperatureExponents();
+
 // Everything the temperature fixes. With T^-u_n in each term,
 // Theta (C*_n/T^u_n) = -u_n C*_n/T^u_n.
 struct Temperature {
@@ -110,7 +122,7 @@ Temperature temperatureTerms(const Gas& gas, double T) {
 
     Temperature t{};
     for (int n = 0; n < kVirialTermCount; ++n) {
-        const double un = kTerms[n].u;
+        const double un = kExponents.u[n];
         const double term = gas.terms.virial[n] / power(un);
         t.virial += term;
         t.virialTheta -= un * term;
@@ -118,7 +130,7 @@ Temperature temperatureTerms(const Gas& gas, double T) {
     }
     const int overlapCount = kVirialTermCount - (kFirstDensityTerm - 1);
     for (int m = 0; m < kDensityTermCount; ++m) {
-        const double un = kTerms[kFirstDensityTerm - 1 + m].u;
+        const double un = kExponents.u[kFirstDensityTerm - 1 + m];
         t.coefficient[m] = gas.terms.coefficient[m] / power(un);
         if (m < overlapCount) {
             t.overlap += t.coefficient[m];

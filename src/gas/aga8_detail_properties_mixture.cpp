@@ -111,7 +111,7 @@ Constants buildConstants() {
 }
 
 const Constants& constants() {
-    // Built on the first call (static storage, no heap), about 4200 powers.
+    // Built on the first call (static storage, no heap), about 4400 powers.
     static const Constants built = buildConstants();
     return built;
 }
