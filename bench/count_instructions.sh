@@ -14,7 +14,7 @@ irOf() {
 printf '%-20s %12s\n' call instructions
 for call in gerg88 aga3 aga3-new-state aga3-two-gases aga3-new-gas gross1 gross2 nx19 table-aga3 table-aga3-new-gas \
             check-flow check-gas check-level gerg2008-new-state gerg2008-properties-new-state \
-            aga3-properties-new-state; do
+            aga3-properties-new-state aga3-properties-new-gas; do
     one="$(irOf "$call" 1)"
     many="$(irOf "$call" $((runs + 1)))"
     printf '%-20s %12d\n' "$call" $(((many - one) / runs))

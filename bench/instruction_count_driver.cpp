@@ -145,6 +145,15 @@ const Call kCalls[] = {
                          {s.pressureMPa, s.temperatureK, naturalGas()})
                          .status};
      }},
+    {"aga3-properties-new-gas", [] {
+         // Methane traded for nitrogen in steps of 1e-9, as for aga3-new-gas.
+         OrvoCalcs::Composition gas = naturalGas();
+         const double step = 1e-9 * static_cast<double>(++calls);
+         gas.moleFraction[0] -= step;
+         gas.moleFraction[1] += step;
+         return long{OrvoCalcs::computeAga8DetailProperties({kPressureMPa, kTemperatureK, gas})
+                         .status};
+     }},
 };
 
 }  // namespace
