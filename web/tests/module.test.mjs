@@ -236,6 +236,149 @@ describe('gas calculations', () => {
   });
 });
 
+// GERG-2008 and the property functions: the page's requests against the
+// tool's calculation (runGasModel, runGasProperties and the tool's text
+// report), and the value API's functions one to one.
+const TWO_ROOTS = { methane: 0.9, nitrogen: 0.05, CO2: 0.05 };  // 160 K, 20 bar: a gas-like and a liquid-like root
+const at = (pressure, temperature) => ({ pressure: { value: pressure[0], unit: pressure[1] }, temperature: { value: temperature[0], unit: temperature[1] } });
+const PROPERTY_CASES = [
+  ['gerg2008', { protocol: 2, ...at([65, 'bar'], [25, 'degC']), composition: NATURAL_GAS }],
+  ['gerg2008', { protocol: 2, ...at([65, 'bar'], [25, 'degC']), composition: NATURAL_GAS, properties: true }],
+  ['gerg2008', { protocol: 0, ...at([870, 'psi'], [50, 'degF']), composition: NATURAL_GAS, properties: true }],
+  ['gerg2008', { protocol: 1, ...at([2, 'MPa'], [160, 'K']), composition: TWO_ROOTS, properties: true }],
+  ['gerg2008', { protocol: 2, ...at([20, 'bar'], [160, 'K']), composition: TWO_ROOTS, root: 'gas', properties: true }],
+  ['gerg2008', { protocol: 2, ...at([20, 'bar'], [160, 'K']), composition: TWO_ROOTS, root: 'liquid', properties: true }],
+  ['gerg2008', { protocol: 2, ...at([20, 'bar'], [160, 'K']), composition: TWO_ROOTS, root: 'gas' }],
+  ['gerg2008', { protocol: 2, ...at([400, 'bar'], [300, 'K']), composition: NATURAL_GAS, properties: true }],
+  ['gerg2008', { protocol: 2, ...at([60, 'bar'], [800, 'K']), composition: NATURAL_GAS }],
+  ['gerg2008', { protocol: 2, ...at([60, 'bar'], [800, 'K']), composition: NATURAL_GAS, properties: true }],
+  ['gerg2008', { protocol: 2, ...at([60, 'bar'], [10, 'degC']), composition: { methane: 0.5 }, properties: true }],
+  ['gerg2008', { protocol: 2, ...at([60, 1001], [10, 'degC']), composition: NATURAL_GAS }],
+  ['gerg2008', { protocol: 2, ...at([60, 'bar'], [10, 1137]), composition: NATURAL_GAS, properties: true }],
+  ['aga8-detail', { protocol: 2, ...at([65, 'bar'], [25, 'degC']), composition: NATURAL_GAS, properties: true }],
+  ['aga8-detail', { protocol: 2, ...at([60, 'bar'], [400, 'K']), composition: { methane: 0.9, ethane: 0.1 }, properties: true }],
+];
+
+// The tool's text report as {label: {number, unit}} for its lines of a
+// number, in their order after Z and density.
+function propertyLines(lines) {
+  const start = lines.findIndex((line) => /^(density|molar density): /.test(line)) + 1;
+  return lines.slice(start).filter((line) => !line.startsWith('density roots: ')).map((line) => {
+    const [, label, number, unit] = /^(.+?): (\S+) ?(.*)$/.exec(line);
+    return { label, number: Number(number), unit };
+  });
+}
+
+describe('GERG-2008 and the properties', () => {
+  test('each state gives the tool\'s status, Z, density and every property bit for bit, labelled as the tool prints them', () => {
+    const answers = native(PROPERTY_CASES.map(([model, request]) => nativeGas(model, request)));
+    const outcomes = new Set();
+    PROPERTY_CASES.forEach(([model, request], i) => {
+      const name = `${model} ${JSON.stringify({ ...request, composition: undefined })}`;
+      const r = orvo.computeGas(model, request);
+      const expected = answers[i];
+      assert.deepEqual(r.problems, [], name);
+      assert.deepEqual([r.status, r.warning, r.ok], [expected.status, expected.warning, expected.status === 0 || expected.warning], name);
+      outcomes.add(r.warning ? `warning ${r.status}` : r.ok ? 'ok' : 'refused');
+      if (!r.ok) {
+        assert.ok(r.statusText.length > 0, `${name}: a refused state needs its reason`);
+        if (request.properties) assert.equal(r.properties, null, name);
+        return;
+      }
+      assert.equal(doubleBits(r.z), expected.z, `${name}: Z`);
+      assert.equal(doubleBits(r.density), expected.density, `${name}: density`);
+      assert.deepEqual([r.densityKind, r.densityUnit], ['mass', 'kg/m3']);
+      if (r.warning) {
+        // The tool's text for GERG-2008; the detail method's properties have
+        // their own texts in the library.
+        const tool = expected.text?.find((line) => line.startsWith('warning '));
+        if (model === 'gerg2008' && tool) assert.equal(`warning ${r.status}: ${r.statusText}`, tool, name);
+        else assert.equal(r.statusText, orvo.raw.gasStatusText(model === 'gerg2008' ? 5 : 6, r.status), name);
+        assert.match(r.statusText, /values computed/);
+      }
+      if (!request.properties) {
+        assert.equal(r.properties, undefined, `${name}: properties only when asked`);
+        return;
+      }
+      const p = expected.properties;
+      assert.deepEqual(Object.keys(r.properties), [...orvo.propertyFields.map((f) => f.name), 'densityRootCount', 'densityRootIndex']);
+      for (const field of orvo.propertyFields) {
+        assert.equal(doubleBits(r.properties[field.name].value), p[field.field], `${name}: ${field.name}`);
+      }
+      assert.deepEqual([r.properties.densityRootCount, r.properties.densityRootIndex], [p.densityRootCount, p.densityRootIndex], name);
+      const lines = propertyLines(expected.text);
+      assert.deepEqual(lines.map((l) => [l.label, l.unit]), orvo.propertyFields.map((f) => [r.properties[f.name].label, r.properties[f.name].unit]),
+        `${name}: the labels and units of the tool's report, in its order`);
+      lines.forEach((line, k) => assert.equal(doubleBits(line.number), doubleBits(r.properties[orvo.propertyFields[k].name].value)));
+    });
+    assert.deepEqual([...outcomes].sort(), ['ok', 'refused', 'warning 50', 'warning 51']);
+  });
+
+  test('the gas-like root is the lower-density one, the liquid-like the higher, and the stable one the default', () => {
+    const state = { protocol: 2, ...at([20, 'bar'], [160, 'K']), composition: TWO_ROOTS, properties: true };
+    const [byDefault, stable, gas, liquid] = [undefined, 'stable', 'gas', 'liquid'].map((root) =>
+      orvo.computeGas('gerg2008', root === undefined ? state : { ...state, root }).properties);
+    assert.deepEqual([byDefault, stable, gas, liquid].map((p) => [p.densityRootCount, p.densityRootIndex]), [[2, 1], [2, 1], [2, 0], [2, 1]]);
+    assert.ok(liquid.molarDensity.value > 5 * gas.molarDensity.value);
+    assert.equal(doubleBits(byDefault.molarDensity.value), doubleBits(liquid.molarDensity.value));
+  });
+
+  test('the value API\'s functions give the native result member by member', () => {
+    const fractions = (given) => {
+      const list = new Array(21).fill(0);
+      for (const [name, x] of Object.entries(given)) list[orvo.raw.findComponent(name)] = x;
+      return list;
+    };
+    const gas = fractions(NATURAL_GAS);
+    const twoRoots = fractions(TWO_ROOTS);
+    const cases = [
+      ['computeGerg2008', { pressureMPa: 6.5, temperatureK: 298.15, composition: gas, root: 0 }],
+      ...[0, 1, 2, 7].map((root) => ['computeGerg2008', { pressureMPa: 2, temperatureK: 160, composition: twoRoots, root }]),
+      ['computeGerg2008', { pressureMPa: 40, temperatureK: 300, composition: gas, root: 0 }],
+      ['computeGerg2008', { pressureMPa: -1, temperatureK: 300, composition: gas, root: 0 }],
+      ['computeGerg2008Density', { pressureMPa: 2, temperatureK: 160, composition: twoRoots, root: 1 }],
+      ['computeGerg2008Density', { pressureMPa: 2, temperatureK: 160, composition: twoRoots, root: 9 }],
+      ['computeGerg2008AtDensity', { molarDensityMolPerDm3: 3, temperatureK: 300, composition: gas }],
+      ['computeGerg2008AtDensity', { molarDensityMolPerDm3: 0, temperatureK: 300, composition: gas }],
+      ['computeAga8DetailProperties', { pressureMPa: 6.5, temperatureK: 298.15, composition: gas }],
+      ['computeAga8DetailProperties', { pressureMPa: 6.5, temperatureK: 400, composition: gas }],
+      ['computeAga8DetailProperties', { pressureMPa: 6.5, temperatureK: 300, composition: fractions({ methane: 0.9 }) }],
+    ];
+    const answers = native(cases.map(([fn, input]) => ({ kind: 'value', function: fn, input })));
+    const statuses = new Set();
+    cases.forEach(([fn, input], i) => {
+      const name = `${fn} ${JSON.stringify({ ...input, composition: undefined })}`;
+      const ours = orvo.raw[fn](input);
+      const expected = answers[i];
+      assert.deepEqual(Object.keys(ours).sort(), Object.keys(expected).sort(), `${name}: every member`);
+      for (const [member, value] of Object.entries(expected)) {
+        assert.equal(typeof value === 'string' ? doubleBits(ours[member]) : ours[member], value, `${name}: ${member}`);
+      }
+      statuses.add(ours.status);
+    });
+    assert.deepEqual([...statuses].sort((a, b) => a - b), [0, 50, 52, 56, 58]);
+  });
+
+  test('a root or a properties request that cannot be used is named, and nothing is computed', () => {
+    const good = PROPERTY_CASES[0][1];
+    for (const [model, change, expected] of [
+      ['gerg2008', { root: 'vapour' }, /^root: 'vapour' is not stable, gas or liquid$/],
+      ['gerg2008', { root: 'Gas' }, /^root: 'Gas' is not stable, gas or liquid$/],
+      ['gerg2008', { root: 1 }, /^root: '1' is not stable, gas or liquid$/],
+      ['gerg2008', { root: 'liquid', composition: { methan: 1 } }, /'methan' is not a component/],
+      ['sgerg88', { ...GAS_CASES[0][1], properties: true }, /^properties: SGERG-88 computes Z and density only \(properties: aga8-detail, gerg2008\)$/],
+      ['nx19', { ...GAS_CASES[6][1], properties: true }, /^properties: AGA NX-19 computes Z and density only/],
+    ]) {
+      const r = orvo.computeGas(model, { ...good, ...change });
+      assert.equal(r.ok, false);
+      assert.equal(r.status, undefined, 'computed although an input cannot be used');
+      assert.match(r.problems.join('\n'), expected);
+    }
+    // A model that takes no root does not read one.
+    assert.deepEqual(orvo.computeGas('aga8-detail', { ...good, root: 'vapour' }).problems, []);
+  });
+});
+
 describe('compressibility table', () => {
   const gas = GAS_CASES[0][1];
   const grid = { pressures: [1, 5, 10, 20, 30, 40, 50, 60, 70], pressureUnit: 'bar', temperatures: [0, 10, 20, 30, 40, 50, 60], temperatureUnit: 'degC' };
@@ -271,6 +414,29 @@ describe('compressibility table', () => {
     const refused = orvo.zTable('sgerg88', gas, { ...grid, temperatures: [-50, 0, 20, 30, 40, 50, 60] });
     assert.equal(refused.ok, false);
     assert.match(refused.problems[0], /^status 2 at 1 bar, -50 degC: /);
+  });
+
+  test('GERG-2008 tables and curves keep the points that warn, as the tool\'s ztable does; tables hold Z alone, whatever the request asks', () => {
+    const pointsOf = (model, request, pressures, temperatures) => native(pressures.flatMap((p) => temperatures.map((t) =>
+      nativeGas(model, { ...request, properties: false, pressure: { value: p, unit: 'bar' }, temperature: { value: t, unit: 'degC' } }))));
+    for (const [model, request, pressures, temperatures] of [
+      ['gerg2008', PROPERTY_CASES[0][1], [100, 300, 500], [0, 20, 40]],
+      ['gerg2008', { ...PROPERTY_CASES[0][1], root: 'liquid', properties: true }, [10, 200, 400, 600], [-50, 25, 450]],
+      // The detail method's properties give another Z in the last digits.
+      ['aga8-detail', { ...PROPERTY_CASES[13][1], properties: true }, [1, 35.5, 70], [-20, 20, 60]],
+    ]) {
+      const name = `${model} ${pressures} bar x ${temperatures} degC`;
+      const answers = pointsOf(model, request, pressures, temperatures);
+      assert.ok(answers.every((a) => a.status === 0 || a.warning), name);
+      if (model === 'gerg2008') assert.ok(answers.some((a) => a.warning), `${name}: a point should warn`);
+      const table = orvo.zTable(model, request, { pressures, pressureUnit: 'bar', temperatures, temperatureUnit: 'degC' });
+      assert.equal(table.ok, true, `${name}: ${table.problems}`);
+      assert.deepEqual(table.factors.map(floatBits), answers.map((a) => floatBits(bitsToDouble(a.z))), name);
+
+      const curves = orvo.zCurves(model, request, { pressures, pressureUnit: 'bar', temperatures, temperatureUnit: 'degC' });
+      const points = pressures.flatMap((_, i) => curves.map((curve) => curve.points[i]));
+      assert.deepEqual(points.map((point) => [doubleBits(point.z), point.warning]), answers.map((a) => [a.z, a.warning]), name);
+    }
   });
 });
 
