@@ -20,10 +20,11 @@ namespace OrvoCalcs {
 //    computeGerg2008Density gives Z and density alone.
 //  - The AGA-8 detail characterization equation with an ideal-gas part for
 //    its caloric properties: computeAga8DetailProperties. It solves the
-//    equation of computeAga8Detail (same coefficients, same composition
-//    terms) for the density to 1e-13, where computeAga8Detail's search
-//    stops within 5e-10 MPa of the pressure: their Z and density agree to
-//    that (1e-10 relative at 5 MPa). Densities up to 40 mol/dm3.
+//    equation of computeAga8Detail with the published coefficients in double
+//    precision (computeAga8Detail keeps their single-precision roundings) for
+//    the density to 1e-13. Their Z and density differ by that rounding: by
+//    up to 1e-7 from 280 K up and up to 2e-6 at 225 to 250 K, where the high
+//    powers of 1/T in the equation magnify it. Densities up to 40 mol/dm3.
 //
 // Units (every member name carries its unit as well):
 //   pressure MPa; temperature K; molar density mol/dm3; mass density kg/m3;
