@@ -336,9 +336,8 @@ function selectedModel() {
 }
 
 // The root choice in words.
-const ROOT_WORDS = { stable: 'stable', gas: 'gas-like', liquid: 'liquid-like' };
 function rootText() {
-  return ROOT_WORDS[$('#gas-root').value];
+  return $('#gas-root').selectedOptions[0].textContent;
 }
 
 // The model, and the root where it is not the stable one.

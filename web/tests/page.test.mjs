@@ -86,6 +86,8 @@ async function gasRequest() {
       hydrogen: value('gas-hydrogen'),
       carbonMonoxide: value('gas-carbon-monoxide'),
       composition,
+      root: unit('gas-root'),
+      properties: document.getElementById('gas-properties').checked && !document.querySelector('[data-properties]').hidden,
     };
   });
 }
@@ -250,6 +252,130 @@ describe('the page in Chromium', () => {
         assert.equal(shown.unit, c.model.startsWith('aga8-gross') ? 'mol/dm3' : 'kg/m3');
       }
     }
+  });
+
+  // The composition fields of the gas calculator: the given fractions, 0 for
+  // every other component.
+  async function setComposition(fractions) {
+    await page.$$eval('#gas-composition input', (inputs, given) => {
+      for (const input of inputs) input.value = String(given[input.name] ?? 0);
+    }, fractions);
+  }
+
+  async function computeGas() {
+    await page.$eval('#gas-result', (e) => e.replaceChildren());
+    await page.focus('#gas-pressure');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#gas-z, #gas-result .banner.error');
+  }
+
+  test('the gas calculator offers the root and the properties where the model has them', async () => {
+    await open();
+    await showTab('tab-gas');
+    const shown = () => page.evaluate(() => [document.querySelector('[data-input="root"]').hidden, document.querySelector('[data-properties]').hidden]);
+    for (const [model, expected] of [['gerg2008', [false, false]], ['sgerg88', [true, true]], ['aga8-detail', [true, false]], ['gerg2008', [false, false]]]) {
+      await page.select('#gas-model', model);
+      assert.deepEqual(await shown(), expected, `${model}: root hidden, properties hidden`);
+    }
+    // By keyboard: the root list and the check box.
+    await page.focus('#gas-root');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.$eval('#gas-root', (s) => s.value), 'gas');
+    await page.focus('#gas-properties');
+    await page.keyboard.press('Space');
+    assert.equal(await page.$eval('#gas-properties', (c) => c.checked), true);
+    assert.equal(await text('#chart-gas-summary'), 'GERG-2008, gas-like root');
+  });
+
+  // GERG-2008 and the detail method with every property, at states of one
+  // root, of two roots and outside the range of GERG-2008.
+  const PROPERTY_CASES = [
+    { model: 'gerg2008', root: 'stable', pressure: ['60', 'bar'], temperature: ['10', 'degC'] },
+    { model: 'gerg2008', root: 'liquid', pressure: ['20', 'bar'], temperature: ['160', 'K'], composition: { methane: 0.9, nitrogen: 0.05, 'carbon-dioxide': 0.05 } },
+    { model: 'gerg2008', root: 'gas', pressure: ['20', 'bar'], temperature: ['160', 'K'], composition: { methane: 0.9, nitrogen: 0.05, 'carbon-dioxide': 0.05 } },
+    { model: 'gerg2008', root: 'stable', pressure: ['400', 'bar'], temperature: ['300', 'K'], warning: /^GERG-2008: warning 50 — state outside the normal range of GERG-2008/ },
+    { model: 'aga8-detail', pressure: ['65', 'bar'], temperature: ['25', 'degC'] },
+  ];
+
+  test('the gas calculator shows GERG-2008 and the detail method\'s properties as the tool computes and prints them', async () => {
+    await open();
+    await showTab('tab-gas');
+    const initial = await page.$$eval('#gas-composition input', (inputs) => Object.fromEntries(inputs.map((i) => [i.name, Number(i.value)])));
+    await page.$eval('#gas-properties', (c) => { c.checked = true; });
+    for (const c of PROPERTY_CASES) {
+      const name = `${c.model} ${c.root ?? ''} ${c.pressure} ${c.temperature}`;
+      await page.select('#gas-model', c.model);
+      if (c.root) await page.select('#gas-root', c.root);
+      await setComposition(c.composition ?? initial);
+      await type('#gas-pressure', c.pressure[0]);
+      await page.select('#gas-pressure-unit', c.pressure[1]);
+      await type('#gas-temperature', c.temperature[0]);
+      await page.select('#gas-temperature-unit', c.temperature[1]);
+      await computeGas();
+      const request = await gasRequest();
+      assert.equal(request.properties, true);
+      const [expected] = native([{ kind: 'gas', ...request }]);
+      assert.equal(doubleBits(Number(await text('#gas-z'))), expected.z, `${name}: Z`);
+      assert.equal(doubleBits(numberAndUnit(await text('#gas-density')).value), expected.density, `${name}: density`);
+      if (c.warning) assert.match(await text('#gas-warning'), c.warning);
+      else assert.equal(await page.$('#gas-warning'), null, `${name}: no warning`);
+
+      // Each row as the tool's text report has the line: label, value, unit.
+      const rows = await page.$$eval('#gas-properties-table tr', (trs) => trs.map((tr) => `${tr.querySelector('th').textContent}: ${tr.querySelector('td').textContent}`));
+      const lines = expected.text.filter((line) => !/^(model|warning \d+|Z|density): /.test(line));
+      const roots = rows.pop();
+      const toolRoots = lines.find((line) => line.startsWith('density roots: '));
+      const parsed = (list) => list.filter((line) => !line.startsWith('density roots: ')).map((line) => {
+        const [, label, number, unit] = /^(.+?): (\S+) ?(.*)$/.exec(line);
+        return [label, doubleBits(Number(number)), unit];
+      });
+      assert.deepEqual(parsed(rows), parsed(lines), `${name}: the tool's labels, values and units`);
+      assert.equal(parsed(rows).length, 17);
+      assert.equal(roots, toolRoots ?? 'density roots: 1', `${name}: the roots`);
+    }
+  });
+
+  test('the properties fit a laptop and a tablet without sideways scrolling', async () => {
+    for (const [name, width, height] of [['laptop', 1366, 768], ['tablet-portrait', 820, 1180]]) {
+      await page.setViewport({ width, height });
+      await open();
+      await showTab('tab-gas');
+      await page.select('#gas-model', 'gerg2008');
+      await page.$eval('#gas-properties', (c) => { c.checked = true; });
+      await computeGas();
+      await page.waitForSelector('#gas-properties-table');
+      const layout = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        window: window.innerWidth,
+        table: document.querySelector('#gas-properties-table').getBoundingClientRect().right,
+      }));
+      assert.ok(layout.page <= layout.window, `${name}: the page is ${layout.page} px wide in a ${layout.window} px window`);
+      assert.ok(layout.table <= layout.window, `${name}: the properties end at ${layout.table} px`);
+      await page.screenshot({ path: path.join(artifacts, `gas-properties-${name}.png`), fullPage: true });
+    }
+    await page.setViewport({ width: 1280, height: 900 });
+  });
+
+  test('draws the Z chart and the table with GERG-2008 and its root, with the native factors', async () => {
+    await open();
+    await showTab('tab-gas');
+    await page.select('#gas-model', 'gerg2008');
+    await page.select('#gas-root', 'liquid');
+    await showTab('tab-chart');
+    assert.equal(await text('#chart-gas-summary'), 'GERG-2008, liquid-like root');
+    await page.click('#chart-form button[type="submit"]');
+    await page.waitForSelector('#z-table');
+    assert.equal(await text('#chart-result h3'), 'GERG-2008, liquid-like root');
+    assert.equal(await page.$$eval('#z-chart path.curve', (paths) => paths.length), 7);
+    const pasted = JSON.parse(await page.$eval('#z-table-text', (t) => t.value));
+    const pressures = pasted.gpd_spline_gas_static_pressure_table_values;
+    const temperatures = pasted.gpd_spline_gas_temperature_table_values;
+    const gas = await gasRequest();
+    const answers = native(pressures.flatMap((p) => temperatures.map((t) => ({
+      kind: 'gas', ...gas, properties: false, pressure: { value: p, unit: 'bar' }, temperature: { value: t, unit: 'degC' },
+    }))));
+    assert.ok(answers.every((a) => a.status === 0));
+    assert.deepEqual(pasted.gpd_spline_gas_compr_factor_table_values.map(floatBits), answers.map((a) => floatBits(bitsToDouble(a.z))));
   });
 
   test('draws the Z chart and the table from a configuration\'s ranges, with the native factors', async () => {
