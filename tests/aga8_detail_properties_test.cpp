@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_internal.hpp"
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_double_coefficients.hpp"
 #include "gas/aga8_detail_properties.hpp"

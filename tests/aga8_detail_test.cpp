@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_internal.hpp"
 #include "test_support.hpp"
 
 namespace {

@@ -14,18 +14,10 @@ namespace OrvoCalcs {
 // n-pentane, n-hexane, n-heptane, n-octane, n-nonane, n-decane, helium, argon.
 //
 // The working copy of the composition exists once per thread: calls on
-// different threads never share it.
+// different threads never share it. The equation's constants and routines
+// are in aga8_detail_internal.hpp.
 
 inline constexpr int kAgaDetailComponentCount = 21;
-inline constexpr int kAgaDetailTermCount = 58;
-// Terms 1 ... 18 carry a second virial part, terms 13 ... 58 a density part.
-inline constexpr int kAgaDetailVirialTermCount = 18;
-inline constexpr int kAgaDetailFirstDensityTerm = 13;
-inline constexpr int kAgaDetailDensityTermCount = 46;
-
-// Gas constant, MPa dm3/(mol K).
-inline constexpr double kAgaDetailGasConstant = 0.00831451;
-
 // Statuses of agaCalc. Status 3 + i: the fraction of component i is outside
 // its limits (3 methane ... 23 argon).
 inline constexpr int32_t kAgaDetailOk = 0;
@@ -51,31 +43,5 @@ int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* c
 // inputs that pass both are solved, which may still end in status 25.
 int32_t agaDetailStateStatus(double Press, double Temp);
 int32_t agaDetailCompositionStatus(const double* moleFraction);
-
-// The composition-dependent terms: normalises the working composition and
-// writes the temperature-independent second virial parts B[0..17] (terms
-// 1 ... 18), the coefficients Cn[0..45] (terms 13 ... 58), the mixture size
-// parameter *Kcal and the mixture molar mass *molMass. Works on the
-// composition that the latest agaCalc copied.
-void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass);
-
-// How the density search ended.
-enum class DensitySearch : int32_t {
-    kFound,          // *Dm is the density and *Z belongs to it
-    kBelowLowerEnd,  // the pressure is at or below that of the lowest density searched
-    kNoSignChange,   // no root between the bracket ends, pressure above the lower end's
-    kNotConverged,   // 50 iterations without meeting the tolerance; *Dm is 0
-};
-
-// Molar density *Dm at which the equation of state gives pressure P at
-// temperature T. Every pressure evaluation writes its Z through Z; unless the
-// search returns kFound or kNotConverged, *Dm is not written.
-DensitySearch calcCompFctAndMolDensAGA3(const double* B, const double* Cn, double P, double T,
-                                        double Kcal, double* Z, double* Dm);
-
-// Pressure *P and compressibility factor *Z at molar density Dm and
-// temperature T.
-void determinePandZfromDm(double Dm, double T, double* P, double Kcal, double* Z,
-                          const double* B, const double* Cn);
 
 }  // namespace OrvoCalcs

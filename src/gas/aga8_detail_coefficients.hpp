@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_internal.hpp"
 
 // Coefficients of the detail characterization equation of state (AGA Report
 // No. 8, 1994), in the component order of the 21-component analysis.

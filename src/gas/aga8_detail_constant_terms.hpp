@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gas/aga8_detail.hpp"
+#include "gas/aga8_detail_internal.hpp"
 #include "gas/aga8_detail_coefficients.hpp"
 
 namespace OrvoCalcs::aga8detail {
