@@ -160,12 +160,16 @@ bool isWarningStatus(GasModel model, int32_t status, bool properties) {
     return range && (model == GasModel::kGerg2008 || (properties && model == GasModel::kDetail));
 }
 
-std::string gasStatusMeaning(GasModel model, int32_t status) {
-    // The unit statuses of the tool's own conversion for GERG-2008 read as
-    // the facade's.
-    const OrvoCalcs::GasModel textModel =
-        model == GasModel::kGerg2008 && status >= 35 && status <= 40 ? OrvoCalcs::GasModel::Aga8Detail
-                                                                     : libraryModel(model);
+std::string gasStatusMeaning(GasModel model, int32_t status, bool properties) {
+    // The unit statuses of the tool's own conversion before a property
+    // function (and before GERG-2008) read as the facade's.
+    const bool toolConversion = (properties || model == GasModel::kGerg2008) && status >= 35 && status <= 40;
+    OrvoCalcs::GasModel textModel = libraryModel(model);
+    if (toolConversion) {
+        textModel = OrvoCalcs::GasModel::Aga8Detail;
+    } else if (properties && model == GasModel::kDetail) {
+        textModel = OrvoCalcs::GasModel::Aga8DetailProperties;
+    }
     const std::string_view text = gasStatusText(textModel, status);
     if (text.empty()) {
         return "a status this tool does not know for " + std::string(gasModelInfo(model).title);

@@ -95,6 +95,8 @@ OrvoCalcs::GasProperties runGasProperties(GasModel model, const GasInputs& input
                                           ProtocolValue temperature);
 
 // What a status of the model's calculation means, in words.
-std::string gasStatusMeaning(GasModel model, int32_t status);
+// `properties`: the status came from the model's property function (the
+// detail method's properties have statuses of their own).
+std::string gasStatusMeaning(GasModel model, int32_t status, bool properties = false);
 
 }  // namespace OrvoCalcs::cli

@@ -49,7 +49,7 @@ constexpr PropertyField kPropertyFields[] = {
 std::string statusMeaning(const GasModelInfo& model, const StateReport& report) {
     if (!report.inputProblem.empty()) return report.inputProblem;
     if (report.result.status == 0) return "";
-    return gasStatusMeaning(model.model, report.result.status);
+    return gasStatusMeaning(model.model, report.result.status, report.properties.has_value());
 }
 
 // A field of a CSV row: quoted when it holds a separator, a quote or a line
@@ -95,9 +95,11 @@ void writeTextReport(std::ostream& out, const GasModelInfo& model, const StateRe
     }
     const GasResult& result = report.result;
     if (result.warning) {
-        out << "warning " << result.status << ": " << gasStatusMeaning(model.model, result.status) << '\n';
+        out << "warning " << result.status << ": "
+            << gasStatusMeaning(model.model, result.status, report.properties.has_value()) << '\n';
     } else if (result.status != 0) {
-        out << "status " << result.status << ": " << gasStatusMeaning(model.model, result.status) << '\n';
+        out << "status " << result.status << ": "
+            << gasStatusMeaning(model.model, result.status, report.properties.has_value()) << '\n';
         // What the model was given after the reference-condition correction,
         // so that a value in the wrong unit or at another reference state
         // shows.

@@ -346,6 +346,13 @@ TEST(Gerg2008Command, RangeWarningsKeepTheValuesAndBadInputIsNamed) {
     EXPECT_NE(beyond.out.find("warning 50: state outside the normal range of GERG-2008"), std::string::npos)
         << beyond.out;
     EXPECT_NE(field(beyond.out, "Z"), "<no Z>");
+    // The detail method's properties have statuses of their own.
+    const ToolRun detail = orvocalc({"gas", "aga8-detail", "--pressure", "6", "MPa", "--temperature", "400", "K",
+                                     "--composition", "methane=1", "--properties"});
+    EXPECT_EQ(detail.exitCode, 0) << detail.err;
+    EXPECT_NE(detail.out.find("warning 50: state or composition outside the range of the detail method"),
+              std::string::npos)
+        << detail.out;
     const ToolRun sum = orvocalc({"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "300", "K",
                                   "--composition", "methane=0.9"});
     EXPECT_EQ(sum.exitCode, 1);
