@@ -14,8 +14,12 @@ using namespace OrvoCalcs::bench;
 constexpr int kPressureCount = 9;
 constexpr int kTemperatureCount = 7;
 
-double barAt(int i) { return 2.0 + 2.0 * i; }
-double celsiusAt(int j) { return 10.0 * j; }
+double barAt(int i) {
+    return 2.0 + 2.0 * i;
+}
+double celsiusAt(int j) {
+    return 10.0 * j;
+}
 
 // Fills the table with model(pressure in bar, temperature in degC) and
 // returns the sum of the statuses (0 when every point succeeded).
@@ -40,36 +44,32 @@ void tableBenchmark(benchmark::State& state, Model model) {
 
 void tableSgerg88(benchmark::State& state) {
     tableBenchmark(state, [](double bar, double celsius) {
-        return OrvoCalcsClass::gerg88Calc(bar, celsius, 0, kStandardDensity, kCalorificValue,
-                                          kCarbonDioxide, 0.0);
+        return OrvoCalcsClass::gerg88Calc(bar, celsius, 0, kStandardDensity, kCalorificValue, kCarbonDioxide, 0.0);
     });
 }
 void tableDetail(benchmark::State& state) {
     tableBenchmark(state, [](double bar, double celsius) {
         const double* x = kNaturalGas;
-        return OrvoCalcsClass::aga3Calc(bar / 10.0, celsius + 273.15, x[0], x[1], x[2], x[3],
-                                        x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12],
-                                        x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]);
+        return OrvoCalcsClass::aga3Calc(bar / 10.0, celsius + 273.15, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7],
+                                        x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18],
+                                        x[19], x[20]);
     });
 }
 void tableGross1(benchmark::State& state) {
     tableBenchmark(state, [](double bar, double celsius) {
-        return OrvoCalcsClass::aga8GrossMethod1Calc(bar / 10.0, celsius + 273.15, 0,
-                                                    kCalorificValue, kStandardDensity,
+        return OrvoCalcsClass::aga8GrossMethod1Calc(bar / 10.0, celsius + 273.15, 0, kCalorificValue, kStandardDensity,
                                                     kCarbonDioxide, 0.0, 0.0);
     });
 }
 void tableGross2(benchmark::State& state) {
     tableBenchmark(state, [](double bar, double celsius) {
-        return OrvoCalcsClass::aga8GrossMethod2Calc(bar / 10.0, celsius + 273.15, 0,
-                                                    kStandardDensity, kNitrogen, kCarbonDioxide,
-                                                    0.0, 0.0);
+        return OrvoCalcsClass::aga8GrossMethod2Calc(bar / 10.0, celsius + 273.15, 0, kStandardDensity, kNitrogen,
+                                                    kCarbonDioxide, 0.0, 0.0);
     });
 }
 void tableNx19(benchmark::State& state) {
     tableBenchmark(state, [](double bar, double celsius) {
-        return OrvoCalcsClass::agaNx19Calc(bar, celsius + 273.15, 0, kStandardDensity, kNitrogen,
-                                           kCarbonDioxide);
+        return OrvoCalcsClass::agaNx19Calc(bar, celsius + 273.15, 0, kStandardDensity, kNitrogen, kCarbonDioxide);
     });
 }
 

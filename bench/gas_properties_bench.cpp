@@ -32,9 +32,7 @@ Composition richGas() {
 
 void gerg2008Density(benchmark::State& state) {
     const Composition gas = naturalGas();
-    measure(state, [&gas] {
-        return computeGerg2008Density({kPressureMPa, kTemperatureK, gas, DensityRoot::Stable});
-    });
+    measure(state, [&gas] { return computeGerg2008Density({kPressureMPa, kTemperatureK, gas, DensityRoot::Stable}); });
 }
 
 void gerg2008DensityNewState(benchmark::State& state) {

@@ -6,8 +6,8 @@ namespace OrvoCalcs::bench {
 
 // A 12-component natural gas, fractions in the 21-component order.
 inline constexpr double kNaturalGas[21] = {
-    0.9,    0.03,   0.01, 0.04, 0.01, 0.0, 0.0, 0.0, 0.0, 0.0,    0.003,
-    0.003,  0.001,  0.001, 0.0005, 0.0003, 0.0, 0.0, 0.0, 0.0012, 0.0,
+    0.9,   0.03,  0.01,  0.04,   0.01,   0.0, 0.0, 0.0, 0.0,    0.0, 0.003,
+    0.003, 0.001, 0.001, 0.0005, 0.0003, 0.0, 0.0, 0.0, 0.0012, 0.0,
 };
 
 inline constexpr double kPressureMPa = 6.0;

@@ -22,10 +22,9 @@ long detailTable() {
     long statuses = 0;
     for (int i = 0; i < 9; ++i) {
         for (int j = 0; j < 7; ++j) {
-            statuses += OrvoCalcsClass::aga3Calc(
-                (2.0 + 2.0 * i) / 10.0, 10.0 * j + 273.15, x[0], x[1], x[2], x[3], x[4], x[5],
-                x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17],
-                x[18], x[19], x[20]);
+            statuses += OrvoCalcsClass::aga3Calc((2.0 + 2.0 * i) / 10.0, 10.0 * j + 273.15, x[0], x[1], x[2], x[3],
+                                                 x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14],
+                                                 x[15], x[16], x[17], x[18], x[19], x[20]);
         }
     }
     return statuses;
@@ -33,9 +32,8 @@ long detailTable() {
 
 long detailAt(GasState s, const double* gas) {
     const double* g = gas;
-    return OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, g[0], g[1], g[2], g[3], g[4],
-                                    g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12], g[13],
-                                    g[14], g[15], g[16], g[17], g[18], g[19], g[20]);
+    return OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8],
+                                    g[9], g[10], g[11], g[12], g[13], g[14], g[15], g[16], g[17], g[18], g[19], g[20]);
 }
 
 long calls = 0;
@@ -95,32 +93,34 @@ struct Call {
 };
 
 const Call kCalls[] = {
-    {"gerg88", [] {
-         return long{OrvoCalcsClass::gerg88Calc(60.0, 26.85, 0, kStandardDensity, kCalorificValue,
-                                                kCarbonDioxide, 0.0)};
+    {"gerg88",
+     [] {
+         return long{
+             OrvoCalcsClass::gerg88Calc(60.0, 26.85, 0, kStandardDensity, kCalorificValue, kCarbonDioxide, 0.0)};
      }},
-    {"aga3", [] {
-         return long{OrvoCalcsClass::aga3Calc(kPressureMPa, kTemperatureK, x[0], x[1], x[2], x[3],
-                                              x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11],
-                                              x[12], x[13], x[14], x[15], x[16], x[17], x[18],
-                                              x[19], x[20])};
+    {"aga3",
+     [] {
+         return long{OrvoCalcsClass::aga3Calc(kPressureMPa, kTemperatureK, x[0], x[1], x[2], x[3], x[4], x[5], x[6],
+                                              x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17],
+                                              x[18], x[19], x[20])};
      }},
-    {"gross1", [] {
-         return long{OrvoCalcsClass::aga8GrossMethod1Calc(kPressureMPa, kTemperatureK, 0,
-                                                          kCalorificValue, kStandardDensity,
+    {"gross1",
+     [] {
+         return long{OrvoCalcsClass::aga8GrossMethod1Calc(kPressureMPa, kTemperatureK, 0, kCalorificValue,
+                                                          kStandardDensity, kCarbonDioxide, 0.0, 0.0)};
+     }},
+    {"gross2",
+     [] {
+         return long{OrvoCalcsClass::aga8GrossMethod2Calc(kPressureMPa, kTemperatureK, 0, kStandardDensity, kNitrogen,
                                                           kCarbonDioxide, 0.0, 0.0)};
      }},
-    {"gross2", [] {
-         return long{OrvoCalcsClass::aga8GrossMethod2Calc(kPressureMPa, kTemperatureK, 0,
-                                                          kStandardDensity, kNitrogen,
-                                                          kCarbonDioxide, 0.0, 0.0)};
-     }},
-    {"nx19", [] {
-         return long{OrvoCalcsClass::agaNx19Calc(60.0, kTemperatureK, 0, kStandardDensity,
-                                                 kNitrogen, kCarbonDioxide)};
+    {"nx19",
+     [] {
+         return long{OrvoCalcsClass::agaNx19Calc(60.0, kTemperatureK, 0, kStandardDensity, kNitrogen, kCarbonDioxide)};
      }},
     {"aga3-new-state", [] { return detailAt(nthState(++calls), x); }},
-    {"aga3-two-gases", [] {
+    {"aga3-two-gases",
+     [] {
          ++calls;
          return detailAt(nthState(calls), calls % 2 == 0 ? x : secondGas());
      }},
@@ -128,31 +128,28 @@ const Call kCalls[] = {
     {"table-aga3", detailTable},
     {"table-aga3-new-gas", detailTableNewGas},
     {"check-flow", [] { return checkRecord(OrvoCalcs::fixtures::validFlowRecord()); }},
-    {"check-gas", [] {
+    {"check-gas",
+     [] {
          static const OrvoDbClass gas = OrvoCalcs::fixtures::gasFlowRecord();
          return checkRecord(gas);
      }},
     {"check-level", [] { return checkRecord(OrvoCalcs::fixtures::validLevelRecord()); }},
-    {"gerg2008-new-state", [] {
-         return long{OrvoCalcs::computeGerg2008Density(gergInput(nthState(++calls))).status};
-     }},
-    {"gerg2008-properties-new-state", [] {
-         return long{OrvoCalcs::computeGerg2008(gergInput(nthState(++calls))).status};
-     }},
-    {"aga3-properties-new-state", [] {
+    {"gerg2008-new-state", [] { return long{OrvoCalcs::computeGerg2008Density(gergInput(nthState(++calls))).status}; }},
+    {"gerg2008-properties-new-state",
+     [] { return long{OrvoCalcs::computeGerg2008(gergInput(nthState(++calls))).status}; }},
+    {"aga3-properties-new-state",
+     [] {
          const GasState s = nthState(++calls);
-         return long{OrvoCalcs::computeAga8DetailProperties(
-                         {s.pressureMPa, s.temperatureK, naturalGas()})
-                         .status};
+         return long{OrvoCalcs::computeAga8DetailProperties({s.pressureMPa, s.temperatureK, naturalGas()}).status};
      }},
-    {"aga3-properties-new-gas", [] {
+    {"aga3-properties-new-gas",
+     [] {
          // Methane traded for nitrogen in steps of 1e-9, as for aga3-new-gas.
          OrvoCalcs::Composition gas = naturalGas();
          const double step = 1e-9 * static_cast<double>(++calls);
          gas.moleFraction[0] -= step;
          gas.moleFraction[1] += step;
-         return long{OrvoCalcs::computeAga8DetailProperties({kPressureMPa, kTemperatureK, gas})
-                         .status};
+         return long{OrvoCalcs::computeAga8DetailProperties({kPressureMPa, kTemperatureK, gas}).status};
      }},
 };
 

@@ -30,9 +30,9 @@ void detailThreads(benchmark::State& state) {
     long k = 1000000L * state.thread_index();
     for (auto _ : state) {
         const GasState s = nthState(++k);
-        benchmark::DoNotOptimize(OrvoCalcsClass::aga3Calc(
-            s.pressureMPa, s.temperatureK, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8],
-            x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]));
+        benchmark::DoNotOptimize(OrvoCalcsClass::aga3Calc(s.pressureMPa, s.temperatureK, x[0], x[1], x[2], x[3], x[4],
+                                                          x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13],
+                                                          x[14], x[15], x[16], x[17], x[18], x[19], x[20]));
         benchmark::DoNotOptimize(OrvoCalcsClass::getCompFactor());
     }
     state.SetItemsProcessed(state.iterations());
@@ -41,8 +41,8 @@ void detailThreads(benchmark::State& state) {
 void gerg88Threads(benchmark::State& state) {
     const double t = threadTemperature(state) - 273.15;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(OrvoCalcsClass::gerg88Calc(60.0, t, 0, kStandardDensity,
-                                                            kCalorificValue, kCarbonDioxide, 0.0));
+        benchmark::DoNotOptimize(
+            OrvoCalcsClass::gerg88Calc(60.0, t, 0, kStandardDensity, kCalorificValue, kCarbonDioxide, 0.0));
         benchmark::DoNotOptimize(OrvoCalcsClass::getCompFactor());
     }
     state.SetItemsProcessed(state.iterations());

@@ -38,8 +38,8 @@ CalcOutcome runCalc(Call call) {
 
 // A documented status, finite results after status 0, and the density left
 // alone by a model that has none.
-inline void checkOutcome(const CalcOutcome& outcome, const std::vector<int32_t>& allowed,
-                         bool writesDensity, double densityBefore) {
+inline void checkOutcome(const CalcOutcome& outcome, const std::vector<int32_t>& allowed, bool writesDensity,
+                         double densityBefore) {
     FUZZ_CHECK(std::find(allowed.begin(), allowed.end(), outcome.status) != allowed.end());
     if (outcome.status == 0) {
         FUZZ_CHECK(std::isfinite(outcome.compFactor));
@@ -67,8 +67,7 @@ inline void checkRepeats(const CalcOutcome& first, const CalcOutcome& again, boo
 // The internal-unit form on `first`, again, on `other`, and on `first` once
 // more: the same arguments give the same outcome, whatever ran in between.
 template <typename Arguments, typename RunInternal>
-void checkInternalRepeats(const Arguments& first, const Arguments& other, RunInternal runInternal,
-                          bool writesDensity) {
+void checkInternalRepeats(const Arguments& first, const Arguments& other, RunInternal runInternal, bool writesDensity) {
     const CalcOutcome once = runInternal(first);
     checkRepeats(once, runInternal(first), writesDensity);
     runInternal(other);
@@ -88,13 +87,12 @@ class QuantityCodes {
 public:
     using Conversion = float (*)(uint16_t, float, uint16_t*);
 
-    QuantityCodes(Conversion intoBase, Conversion outOfBase)
-        : intoBase_(intoBase), outOfBase_(outOfBase) {
+    QuantityCodes(Conversion intoBase, Conversion outOfBase) : intoBase_(intoBase), outOfBase_(outOfBase) {
         for (uint8_t type = 0; type < 3; ++type) {
             for (uint32_t code = 0; code <= 0xFFFF; ++code) {
                 uint16_t status = 0;
-                const uint16_t internal = OrvoDbClass::communicationUnitCodeConvertion(
-                    type, static_cast<uint16_t>(code), &status);
+                const uint16_t internal =
+                    OrvoDbClass::communicationUnitCodeConvertion(type, static_cast<uint16_t>(code), &status);
                 if (status != 0) continue;
                 intoBase(internal, 1.0f, &status);
                 if (status == 0) codes_[type].push_back(static_cast<uint16_t>(code));
@@ -115,13 +113,11 @@ public:
     // A protocol code and a value in that unit: mostly a value drawn in
     // the model unit over [lo, hi] and converted into the code's unit, so
     // that protocol calls reach the model as often as internal ones.
-    CodedValue pickValue(FuzzReader& in, uint8_t communicationType, double lo, double hi,
-                         uint16_t modelUnit) const {
+    CodedValue pickValue(FuzzReader& in, uint8_t communicationType, double lo, double hi, uint16_t modelUnit) const {
         const uint16_t code = pick(in, communicationType);
         const double modelValue = in.number(lo, hi);
         uint16_t status = 0;
-        const uint16_t internal =
-            OrvoDbClass::communicationUnitCodeConvertion(communicationType, code, &status);
+        const uint16_t internal = OrvoDbClass::communicationUnitCodeConvertion(communicationType, code, &status);
         if (status != 0 || !std::isfinite(modelValue)) return {modelValue, code};
         const float base = intoBase_(modelUnit, static_cast<float>(modelValue), &status);
         return {outOfBase_(internal, base, &status), code};
@@ -202,9 +198,8 @@ inline ProtocolExpectation expectProtocol(uint8_t communicationType, const Coded
 // returns the expected status and leaves the results; otherwise the call
 // equals the internal-unit overload on the converted values, bit for bit.
 template <typename ProtocolCall, typename InternalCall>
-void checkProtocol(const ProtocolExpectation& expected, ProtocolCall protocolCall,
-                   InternalCall internalCall, const std::vector<int32_t>& allowed,
-                   bool writesDensity) {
+void checkProtocol(const ProtocolExpectation& expected, ProtocolCall protocolCall, InternalCall internalCall,
+                   const std::vector<int32_t>& allowed, bool writesDensity) {
     const double zBefore = OrvoCalcsClass::getCompFactor();
     const double dBefore = OrvoCalcsClass::getDensity();
     const CalcOutcome protocol = runCalc(protocolCall);

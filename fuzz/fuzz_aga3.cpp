@@ -26,9 +26,9 @@ const std::vector<int32_t> kProtocolStatuses = [] {
 
 // Upper limits of the components, a little beyond the model's, so that both
 // sides of each limit are reached.
-constexpr std::array<double, 21> kTypicalUpper = {
-    1.0,   0.52,  0.31,  0.21,  0.052, 0.00016, 0.011, 0.11,  0.031,  0.011, 0.016,
-    0.016, 0.0052, 0.0052, 0.0011, 0.00052, 0.00052, 0.00052, 0.00052, 0.0052, 0.011};
+constexpr std::array<double, 21> kTypicalUpper = {1.0,    0.52,    0.31,    0.21,    0.052,   0.00016, 0.011,
+                                                  0.11,   0.031,   0.011,   0.016,   0.016,   0.0052,  0.0052,
+                                                  0.0011, 0.00052, 0.00052, 0.00052, 0.00052, 0.0052,  0.011};
 
 struct Arguments {
     double pressure, temperature;
@@ -64,9 +64,8 @@ Arguments readArguments(FuzzReader& in) {
 }
 
 int32_t callInternal(double p, double t, const std::array<double, 21>& x) {
-    return OrvoCalcsClass::aga3Calc(p, t, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8],
-                                    x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17],
-                                    x[18], x[19], x[20]);
+    return OrvoCalcsClass::aga3Calc(p, t, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11],
+                                    x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]);
 }
 
 CalcOutcome runInternal(const Arguments& a) {
@@ -87,20 +86,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const uint8_t type = pickCommunicationType(in);
     const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 70.0, kInternalUnitMPa);
-    const CodedValue temperature =
-        temperatureCodes().pickValue(in, type, 220.0, 355.0, kInternalUnitKelvin);
+    const CodedValue temperature = temperatureCodes().pickValue(in, type, 220.0, 355.0, kInternalUnitKelvin);
     const ProtocolExpectation expected =
         expectProtocol(type, pressure, kInternalUnitMPa, temperature, kInternalUnitKelvin, nullptr);
     const std::array<double, 21>& x = first.x;
     checkProtocol(
         expected,
         [&] {
-            return OrvoCalcsClass::aga3Calc(type, pressure.value, pressure.code, temperature.value,
-                                            temperature.code, x[0], x[1], x[2], x[3], x[4], x[5],
-                                            x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13],
-                                            x[14], x[15], x[16], x[17], x[18], x[19], x[20]);
+            return OrvoCalcsClass::aga3Calc(type, pressure.value, pressure.code, temperature.value, temperature.code,
+                                            x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11],
+                                            x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]);
         },
-        [&] { return callInternal(expected.pressure, expected.temperature, x); },
-        kProtocolStatuses, true);
+        [&] { return callInternal(expected.pressure, expected.temperature, x); }, kProtocolStatuses, true);
     return 0;
 }

@@ -33,9 +33,8 @@ Arguments readArguments(FuzzReader& in) {
 CalcOutcome runInternal(const Arguments& a) {
     const double densityBefore = OrvoCalcsClass::getDensity();
     const CalcOutcome outcome = runCalc([&] {
-        return OrvoCalcsClass::aga8GrossMethod1Calc(a.pressure, a.temperature, a.referenceCondition,
-                                                    a.calorificValue, a.standardDensity, a.co2,
-                                                    a.h2, a.co);
+        return OrvoCalcsClass::aga8GrossMethod1Calc(a.pressure, a.temperature, a.referenceCondition, a.calorificValue,
+                                                    a.standardDensity, a.co2, a.h2, a.co);
     });
     checkOutcome(outcome, kInternalStatuses, true, densityBefore);
     return outcome;
@@ -52,26 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const uint8_t type = pickCommunicationType(in);
     const CodedValue pressure = pressureCodes().pickValue(in, type, -0.5, 20.0, kInternalUnitMPa);
-    const CodedValue temperature =
-        temperatureCodes().pickValue(in, type, 240.0, 500.0, kInternalUnitKelvin);
+    const CodedValue temperature = temperatureCodes().pickValue(in, type, 240.0, 500.0, kInternalUnitKelvin);
     const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kInternalUnitKgPerM3);
     const uint16_t calorificUnit = in.u16();
     const ProtocolExpectation expected =
-        expectProtocol(type, pressure, kInternalUnitMPa,
-                       temperature, kInternalUnitKelvin, &density);
+        expectProtocol(type, pressure, kInternalUnitMPa, temperature, kInternalUnitKelvin, &density);
     const Arguments& a = first;
     checkProtocol(
         expected,
         [&] {
-            return OrvoCalcsClass::aga8GrossMethod1Calc(
-                type, pressure.value, pressure.code, temperature.value, temperature.code,
-                a.referenceCondition, a.calorificValue, calorificUnit, density.value, density.code,
-                a.co2, a.h2, a.co);
+            return OrvoCalcsClass::aga8GrossMethod1Calc(type, pressure.value, pressure.code, temperature.value,
+                                                        temperature.code, a.referenceCondition, a.calorificValue,
+                                                        calorificUnit, density.value, density.code, a.co2, a.h2, a.co);
         },
         [&] {
-            return OrvoCalcsClass::aga8GrossMethod1Calc(expected.pressure, expected.temperature,
-                                                        a.referenceCondition, a.calorificValue,
-                                                        expected.density, a.co2, a.h2, a.co);
+            return OrvoCalcsClass::aga8GrossMethod1Calc(expected.pressure, expected.temperature, a.referenceCondition,
+                                                        a.calorificValue, expected.density, a.co2, a.h2, a.co);
         },
         kProtocolStatuses, true);
     return 0;

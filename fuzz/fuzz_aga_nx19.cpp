@@ -31,8 +31,8 @@ Arguments readArguments(FuzzReader& in) {
 CalcOutcome runInternal(const Arguments& a) {
     const double densityBefore = OrvoCalcsClass::getDensity();
     const CalcOutcome outcome = runCalc([&] {
-        return OrvoCalcsClass::agaNx19Calc(a.pressure, a.temperature, a.referenceCondition,
-                                           a.standardDensity, a.n2, a.co2);
+        return OrvoCalcsClass::agaNx19Calc(a.pressure, a.temperature, a.referenceCondition, a.standardDensity, a.n2,
+                                           a.co2);
     });
     checkOutcome(outcome, kInternalStatuses, false, densityBefore);
     return outcome;
@@ -52,23 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const uint8_t type = pickCommunicationType(in);
     const CodedValue pressure = pressureCodes().pickValue(in, type, -1.0, 120.0, kInternalUnitBar);
-    const CodedValue temperature =
-        temperatureCodes().pickValue(in, type, 220.0, 420.0, kInternalUnitKelvin);
+    const CodedValue temperature = temperatureCodes().pickValue(in, type, 220.0, 420.0, kInternalUnitKelvin);
     const CodedValue density = densityCodes().pickValue(in, type, 0.5, 1.3, kInternalUnitKgPerM3);
     const ProtocolExpectation expected =
-        expectProtocol(type, pressure, kInternalUnitBar,
-                       temperature, kInternalUnitKelvin, &density);
+        expectProtocol(type, pressure, kInternalUnitBar, temperature, kInternalUnitKelvin, &density);
     const Arguments& a = first;
     checkProtocol(
         expected,
         [&] {
-            return OrvoCalcsClass::agaNx19Calc(type, pressure.value, pressure.code, temperature.value,
-                                               temperature.code, a.referenceCondition, density.value,
-                                               density.code, a.n2, a.co2);
+            return OrvoCalcsClass::agaNx19Calc(type, pressure.value, pressure.code, temperature.value, temperature.code,
+                                               a.referenceCondition, density.value, density.code, a.n2, a.co2);
         },
         [&] {
-            return OrvoCalcsClass::agaNx19Calc(expected.pressure, expected.temperature,
-                                               a.referenceCondition, expected.density, a.n2, a.co2);
+            return OrvoCalcsClass::agaNx19Calc(expected.pressure, expected.temperature, a.referenceCondition,
+                                               expected.density, a.n2, a.co2);
         },
         kProtocolStatuses, false);
     return 0;

@@ -51,11 +51,17 @@ enum class Kind : uint8_t { U8, U16, F32 };
 template <typename T>
 constexpr Kind kindOf();
 template <>
-constexpr Kind kindOf<uint8_t>() { return Kind::U8; }
+constexpr Kind kindOf<uint8_t>() {
+    return Kind::U8;
+}
 template <>
-constexpr Kind kindOf<uint16_t>() { return Kind::U16; }
+constexpr Kind kindOf<uint16_t>() {
+    return Kind::U16;
+}
 template <>
-constexpr Kind kindOf<float>() { return Kind::F32; }
+constexpr Kind kindOf<float>() {
+    return Kind::F32;
+}
 
 // One value of the record: a scalar field or one table element.
 struct Slot {
@@ -64,23 +70,18 @@ struct Slot {
     unsigned char* (*field)(OrvoDbClass&);
     size_t size() const { return kind == Kind::U8 ? 1 : kind == Kind::U16 ? 2 : 4; }
     unsigned char* address(OrvoDbClass& r) const { return field(r) + offset; }
-    const unsigned char* address(const OrvoDbClass& r) const {
-        return field(const_cast<OrvoDbClass&>(r)) + offset;
-    }
+    const unsigned char* address(const OrvoDbClass& r) const { return field(const_cast<OrvoDbClass&>(r)) + offset; }
 };
 
 const std::vector<Slot>& slots() {
     static const std::vector<Slot> all = [] {
         std::vector<Slot> s;
-#define FUZZ_SCALAR(type, name)                                                             \
-    s.push_back({kindOf<type>(), 0, [](OrvoDbClass& r) {                                    \
-                     return reinterpret_cast<unsigned char*>(&r.name);                      \
-                 }});
-#define FUZZ_TABLE(name, length)                                                            \
-    for (size_t i = 0; i < (length); ++i) {                                                 \
-        s.push_back({Kind::F32, i * sizeof(float), [](OrvoDbClass& r) {                     \
-                         return reinterpret_cast<unsigned char*>(r.name.data());            \
-                     }});                                                                   \
+#define FUZZ_SCALAR(type, name) \
+    s.push_back({kindOf<type>(), 0, [](OrvoDbClass& r) { return reinterpret_cast<unsigned char*>(&r.name); }});
+#define FUZZ_TABLE(name, length)                                                                       \
+    for (size_t i = 0; i < (length); ++i) {                                                            \
+        s.push_back({Kind::F32, i * sizeof(float),                                                     \
+                     [](OrvoDbClass& r) { return reinterpret_cast<unsigned char*>(r.name.data()); }}); \
     }
         ORVO_RECORD_FIELDS(FUZZ_SCALAR, FUZZ_TABLE)
 #undef FUZZ_SCALAR
@@ -93,7 +94,9 @@ const std::vector<Slot>& slots() {
 void writeSlot(OrvoDbClass& r, const Slot& slot, FuzzReader& in, bool rawOnly) {
     unsigned char* p = slot.address(r);
     switch (slot.kind) {
-        case Kind::U8: *p = in.u8(); break;
+        case Kind::U8:
+            *p = in.u8();
+            break;
         case Kind::U16: {
             const uint16_t v = in.u16();
             std::memcpy(p, &v, 2);
@@ -195,12 +198,11 @@ void printRecord(const char* title, const OrvoDbClass& r) {
             std::fprintf(stderr, "  %s = %u\n", #name, static_cast<unsigned>(r.name)); \
         }                                                                              \
     }
-#define FUZZ_PRINT_TABLE(name, length)                                                 \
-    for (size_t i = 0; i < (length); ++i) {                                            \
-        if (!sameBits(r.name[i], empty.name[i])) {                                     \
-            std::fprintf(stderr, "  %s[%zu] = %.9g\n", #name, i,                       \
-                         static_cast<double>(r.name[i]));                              \
-        }                                                                              \
+#define FUZZ_PRINT_TABLE(name, length)                                                            \
+    for (size_t i = 0; i < (length); ++i) {                                                       \
+        if (!sameBits(r.name[i], empty.name[i])) {                                                \
+            std::fprintf(stderr, "  %s[%zu] = %.9g\n", #name, i, static_cast<double>(r.name[i])); \
+        }                                                                                         \
     }
     ORVO_RECORD_FIELDS(FUZZ_PRINT_SCALAR, FUZZ_PRINT_TABLE)
 #undef FUZZ_PRINT_SCALAR
@@ -263,11 +265,16 @@ Checked checkWithContext(const OrvoDbClass& input) {
     const uint16_t warning = out.gpd_warning_result;
     FUZZ_CHECK(warning == 0 || ((warning & 0xFF) == 1 && isRuleAttribute(warning >> 8)));
     const float outputs[] = {
-        out.fcd_mass_flow_range_high_limit_value,          out.fcd_mass_flow_range_low_limit_value,
-        out.fcd_volume_flow_range_high_limit_value,        out.fcd_volume_flow_range_low_limit_value,
-        out.fcd_heat_transfer_rate_range_high_limit_value, out.fcd_heat_transfer_rate_range_low_limit_value,
-        out.lcd_mass_range_high_limit_value,               out.lcd_mass_range_low_limit_value,
-        out.fcd_density_base_condition_value,              out.fcd_temperature_base_condition_value,
+        out.fcd_mass_flow_range_high_limit_value,
+        out.fcd_mass_flow_range_low_limit_value,
+        out.fcd_volume_flow_range_high_limit_value,
+        out.fcd_volume_flow_range_low_limit_value,
+        out.fcd_heat_transfer_rate_range_high_limit_value,
+        out.fcd_heat_transfer_rate_range_low_limit_value,
+        out.lcd_mass_range_high_limit_value,
+        out.lcd_mass_range_low_limit_value,
+        out.fcd_density_base_condition_value,
+        out.fcd_temperature_base_condition_value,
     };
     const bool flow = input.gpd_calculation_type == 2;
     // In flow the level mass range is neither preset nor derived, and

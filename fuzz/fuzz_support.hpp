@@ -26,11 +26,11 @@ inline void (*failureContext)() = nullptr;
     std::abort();
 }
 
-#define FUZZ_CHECK(condition)                                      \
-    do {                                                           \
-        if (!(condition)) {                                        \
+#define FUZZ_CHECK(condition)                                        \
+    do {                                                             \
+        if (!(condition)) {                                          \
             ::OrvoCalcs::fuzz::fail(__FILE__, __LINE__, #condition); \
-        }                                                          \
+        }                                                            \
     } while (false)
 
 // Bit-for-bit equality, so that two NaNs of one pattern compare equal and

@@ -109,10 +109,17 @@ void checkTranslation(uint8_t type, uint16_t code) {
     uint16_t searched = 0xBEEF;
     uint16_t searchStatus = 42;
     switch (type) {
-        case 0: searchStatus = hartUnitCodesConvertionToInternal(code, &searched); break;
-        case 1: searchStatus = profibusUnitCodesConvertionToInternal(code, &searched); break;
-        case 2: searchStatus = fieldbusUnitCodesConvertionToInternal(code, &searched); break;
-        default: break;
+        case 0:
+            searchStatus = hartUnitCodesConvertionToInternal(code, &searched);
+            break;
+        case 1:
+            searchStatus = profibusUnitCodesConvertionToInternal(code, &searched);
+            break;
+        case 2:
+            searchStatus = fieldbusUnitCodesConvertionToInternal(code, &searched);
+            break;
+        default:
+            break;
     }
     FUZZ_CHECK(searchStatus == status);
     if (searchStatus == 0) {
@@ -127,9 +134,8 @@ void checkTranslation(uint8_t type, uint16_t code) {
 // quantity (else the unit status and the input value), and then the value
 // goes through the base unit in single precision.
 template <typename Convertion, typename Getter>
-void checkFacadeConversion(Convertion convertion, Getter converted, const Quantity& q,
-                           int32_t codeStatus, int32_t unitStatus, uint8_t type, double value,
-                           uint16_t from, uint16_t to) {
+void checkFacadeConversion(Convertion convertion, Getter converted, const Quantity& q, int32_t codeStatus,
+                           int32_t unitStatus, uint8_t type, double value, uint16_t from, uint16_t to) {
     const double before = converted();
     const int32_t status = convertion(type, value, from, to);
     FUZZ_CHECK(status == 0 || status == codeStatus || status == unitStatus);
@@ -187,17 +193,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 2: {
                 const uint8_t type = in.u8() % 3;
                 const uint16_t to = in.u16();
-                checkFacadeConversion(OrvoCalcsClass::pressureConvertion,
-                                      OrvoCalcsClass::getConvertedPressure, kQuantities[0], 35, 39,
-                                      type, in.number(-1.0e4, 1.0e4), unit, to);
+                checkFacadeConversion(OrvoCalcsClass::pressureConvertion, OrvoCalcsClass::getConvertedPressure,
+                                      kQuantities[0], 35, 39, type, in.number(-1.0e4, 1.0e4), unit, to);
                 break;
             }
             default: {
                 const uint8_t type = in.u8() % 3;
                 const uint16_t to = in.u16();
-                checkFacadeConversion(OrvoCalcsClass::temperatureConvertion,
-                                      OrvoCalcsClass::getConvertedTemperature, kQuantities[1], 36,
-                                      40, type, in.number(-300.0, 1000.0), unit, to);
+                checkFacadeConversion(OrvoCalcsClass::temperatureConvertion, OrvoCalcsClass::getConvertedTemperature,
+                                      kQuantities[1], 36, 40, type, in.number(-300.0, 1000.0), unit, to);
                 break;
             }
         }

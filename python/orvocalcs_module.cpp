@@ -39,8 +39,12 @@ struct Outputs {
     int32_t* statusData;
 
     explicit Outputs(const std::vector<py::ssize_t>& shape)
-        : z(shape), density(shape), status(shape), zData(z.mutable_data()),
-          densityData(density.mutable_data()), statusData(status.mutable_data()) {}
+        : z(shape),
+          density(shape),
+          status(shape),
+          zData(z.mutable_data()),
+          densityData(density.mutable_data()),
+          statusData(status.mutable_data()) {}
 
     void set(std::size_t i, const GasResult& r) {
         zData[i] = r.compressibilityFactor;
@@ -51,7 +55,9 @@ struct Outputs {
     py::tuple asTuple() const { return py::make_tuple(z, density, status); }
 };
 
-std::vector<py::ssize_t> shapeOf(const Doubles& a) { return {a.shape(), a.shape() + a.ndim()}; }
+std::vector<py::ssize_t> shapeOf(const Doubles& a) {
+    return {a.shape(), a.shape() + a.ndim()};
+}
 
 void requireSize(const char* name, py::ssize_t size, py::ssize_t expected) {
     if (size != expected) {
@@ -83,11 +89,13 @@ void forEachState(std::size_t n, int threads, Compute compute) {
     for (std::thread& t : pool) t.join();
 }
 
-ProtocolValue at(const double* values, uint16_t unit, std::size_t i) { return {values[i], unit}; }
+ProtocolValue at(const double* values, uint16_t unit, std::size_t i) {
+    return {values[i], unit};
+}
 
 py::tuple sgerg88(const Doubles& p, const Doubles& t, const Doubles& sd, const Doubles& hs, const Doubles& co2,
-                  const Doubles& h2, const Bytes& ref, uint8_t comm, uint16_t pUnit, uint16_t tUnit,
-                  uint16_t dUnit, int threads) {
+                  const Doubles& h2, const Bytes& ref, uint8_t comm, uint16_t pUnit, uint16_t tUnit, uint16_t dUnit,
+                  int threads) {
     const py::ssize_t n = p.size();
     for (const auto& [name, a] : {std::pair{"temperature", t.size()}, std::pair{"standard_density", sd.size()},
                                   std::pair{"calorific_value", hs.size()}, std::pair{"co2", co2.size()},
@@ -106,8 +114,8 @@ py::tuple sgerg88(const Doubles& p, const Doubles& t, const Doubles& sd, const D
 }
 
 py::tuple gross1(const Doubles& p, const Doubles& t, const Doubles& hs, const Doubles& sd, const Doubles& co2,
-                 const Doubles& h2, const Doubles& co, const Bytes& ref, uint8_t comm, uint16_t pUnit,
-                 uint16_t tUnit, uint16_t dUnit, int threads) {
+                 const Doubles& h2, const Doubles& co, const Bytes& ref, uint8_t comm, uint16_t pUnit, uint16_t tUnit,
+                 uint16_t dUnit, int threads) {
     const py::ssize_t n = p.size();
     for (py::ssize_t size : {t.size(), hs.size(), sd.size(), co2.size(), h2.size(), co.size(), ref.size()}) {
         requireSize("gross method 1 input", size, n);
@@ -118,15 +126,15 @@ py::tuple gross1(const Doubles& p, const Doubles& t, const Doubles& hs, const Do
     const uint8_t* refd = ref.data();
     forEachState(static_cast<std::size_t>(n), threads, [&](std::size_t i) {
         out.set(i, computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{comm, at(pd, pUnit, i), at(td, tUnit, i),
-                                                                         refd[i], hsd[i], at(sdd, dUnit, i),
-                                                                         co2d[i], h2d[i], cod[i]}));
+                                                                         refd[i], hsd[i], at(sdd, dUnit, i), co2d[i],
+                                                                         h2d[i], cod[i]}));
     });
     return out.asTuple();
 }
 
 py::tuple gross2(const Doubles& p, const Doubles& t, const Doubles& sd, const Doubles& n2, const Doubles& co2,
-                 const Doubles& h2, const Doubles& co, const Bytes& ref, uint8_t comm, uint16_t pUnit,
-                 uint16_t tUnit, uint16_t dUnit, int threads) {
+                 const Doubles& h2, const Doubles& co, const Bytes& ref, uint8_t comm, uint16_t pUnit, uint16_t tUnit,
+                 uint16_t dUnit, int threads) {
     const py::ssize_t n = p.size();
     for (py::ssize_t size : {t.size(), sd.size(), n2.size(), co2.size(), h2.size(), co.size(), ref.size()}) {
         requireSize("gross method 2 input", size, n);
@@ -137,8 +145,8 @@ py::tuple gross2(const Doubles& p, const Doubles& t, const Doubles& sd, const Do
     const uint8_t* refd = ref.data();
     forEachState(static_cast<std::size_t>(n), threads, [&](std::size_t i) {
         out.set(i, computeAga8GrossMethod2(Aga8GrossMethod2ProtocolInput{comm, at(pd, pUnit, i), at(td, tUnit, i),
-                                                                         refd[i], at(sdd, dUnit, i), n2d[i],
-                                                                         co2d[i], h2d[i], cod[i]}));
+                                                                         refd[i], at(sdd, dUnit, i), n2d[i], co2d[i],
+                                                                         h2d[i], cod[i]}));
     });
     return out.asTuple();
 }
@@ -202,12 +210,25 @@ struct PropertyOutputs {
         statusData[i] = r.status;
         countData[i] = r.densityRootCount;
         indexData[i] = r.densityRootIndex;
-        const double fields[kDoubles] = {
-            r.pressureMPa, r.compressibilityFactor, r.molarDensityMolPerDm3, r.massDensityKgPerM3,
-            r.molarMassGPerMol, r.dPdRhoMPaDm3PerMol, r.d2PdRho2MPaDm6PerMol2, r.d2PdTdRhoMPaDm3PerMolK,
-            r.dPdTMPaPerK, r.internalEnergyJPerMol, r.enthalpyJPerMol, r.entropyJPerMolK,
-            r.isochoricHeatCapacityJPerMolK, r.isobaricHeatCapacityJPerMolK, r.speedOfSoundMPerS,
-            r.gibbsEnergyJPerMol, r.jouleThomsonKPerMPa, r.isentropicExponent, r.helmholtzEnergyJPerMol};
+        const double fields[kDoubles] = {r.pressureMPa,
+                                         r.compressibilityFactor,
+                                         r.molarDensityMolPerDm3,
+                                         r.massDensityKgPerM3,
+                                         r.molarMassGPerMol,
+                                         r.dPdRhoMPaDm3PerMol,
+                                         r.d2PdRho2MPaDm6PerMol2,
+                                         r.d2PdTdRhoMPaDm3PerMolK,
+                                         r.dPdTMPaPerK,
+                                         r.internalEnergyJPerMol,
+                                         r.enthalpyJPerMol,
+                                         r.entropyJPerMolK,
+                                         r.isochoricHeatCapacityJPerMolK,
+                                         r.isobaricHeatCapacityJPerMolK,
+                                         r.speedOfSoundMPerS,
+                                         r.gibbsEnergyJPerMol,
+                                         r.jouleThomsonKPerMPa,
+                                         r.isentropicExponent,
+                                         r.helmholtzEnergyJPerMol};
         for (std::size_t k = 0; k < kDoubles; ++k) data[k][i] = fields[k];
     }
 
@@ -273,8 +294,8 @@ Doubles convertInto(const Doubles& values, int quantity, uint8_t comm, uint16_t 
 
 // The reference the binding is measured against: the same detail calls in
 // a plain C++ loop over the same arrays, without NumPy in between.
-double detailLoopSeconds(const Doubles& p, const Doubles& t, const Doubles& composition, uint8_t comm,
-                         uint16_t pUnit, uint16_t tUnit) {
+double detailLoopSeconds(const Doubles& p, const Doubles& t, const Doubles& composition, uint8_t comm, uint16_t pUnit,
+                         uint16_t tUnit) {
     const std::size_t n = static_cast<std::size_t>(p.size());
     std::vector<double> z(n);
     const double *pd = p.data(), *td = t.data(), *x = composition.data();
@@ -372,13 +393,13 @@ py::dict checkConfig(const std::string& json) {
         finding["fields"] = fields;
         finding["value"] = f.hasValue ? py::cast(static_cast<double>(f.value)) : py::none();
         finding["limit"] = f.hasLimit ? py::cast(static_cast<double>(f.limit)) : py::none();
-        const cli::Quantity all[] = {cli::Quantity::kPressure, cli::Quantity::kTemperature, cli::Quantity::kDensity,
-                                     cli::Quantity::kMassFlow, cli::Quantity::kVolumeFlow,
-                                     cli::Quantity::kHeatTransferRate, cli::Quantity::kLevel,
-                                     cli::Quantity::kDiameter, cli::Quantity::kVolume, cli::Quantity::kMass,
-                                     cli::Quantity::kViscosity};
-        finding["unit"] = f.unitCode != 0 ? cli::unitLabel(all, record.gpd_communication_type, f.unitCode)
-                                          : std::string(f.unit);
+        const cli::Quantity all[] = {
+            cli::Quantity::kPressure, cli::Quantity::kTemperature, cli::Quantity::kDensity,
+            cli::Quantity::kMassFlow, cli::Quantity::kVolumeFlow,  cli::Quantity::kHeatTransferRate,
+            cli::Quantity::kLevel,    cli::Quantity::kDiameter,    cli::Quantity::kVolume,
+            cli::Quantity::kMass,     cli::Quantity::kViscosity};
+        finding["unit"] =
+            f.unitCode != 0 ? cli::unitLabel(all, record.gpd_communication_type, f.unitCode) : std::string(f.unit);
         finding["unit_code"] = f.unitCode != 0 ? py::cast(f.unitCode) : py::none();
         findings.append(finding);
     }
@@ -402,8 +423,7 @@ py::dict checkConfig(const std::string& json) {
 
 // The facade's result of one call: the oracle of the tests.
 py::tuple facadeResult(int32_t status, bool writesDensity) {
-    return py::make_tuple(OrvoCalcsClass::getCompFactor(), writesDensity ? OrvoCalcsClass::getDensity() : 0.0,
-                          status);
+    return py::make_tuple(OrvoCalcsClass::getCompFactor(), writesDensity ? OrvoCalcsClass::getDensity() : 0.0, status);
 }
 
 }  // namespace
@@ -422,11 +442,13 @@ PYBIND11_MODULE(_orvocalcs, m) {
     m.def("unit_symbols", &unitSymbols);
     m.def("check_config_json", &checkConfig);
     m.def("gas_status_text", [](int model, int32_t status) {
-        if (model < 0 || model > static_cast<int>(GasModel::Aga8DetailProperties)) throw py::value_error("unknown model");
+        if (model < 0 || model > static_cast<int>(GasModel::Aga8DetailProperties))
+            throw py::value_error("unknown model");
         return std::string(gasStatusText(static_cast<GasModel>(model), status));
     });
     m.def("gas_model_name", [](int model) {
-        if (model < 0 || model > static_cast<int>(GasModel::Aga8DetailProperties)) throw py::value_error("unknown model");
+        if (model < 0 || model > static_cast<int>(GasModel::Aga8DetailProperties))
+            throw py::value_error("unknown model");
         return std::string(gasModelName(static_cast<GasModel>(model)));
     });
     m.def("check_status_text", [](uint16_t status) { return std::string(checkStatusText(status)); });
@@ -450,13 +472,13 @@ PYBIND11_MODULE(_orvocalcs, m) {
     });
     facade.def("gross1", [](uint8_t comm, double p, uint16_t pu, double t, uint16_t tu, uint8_t ref, double hs,
                             double sd, uint16_t du, double co2, double h2, double co) {
-        return facadeResult(
-            OrvoCalcsClass::aga8GrossMethod1Calc(comm, p, pu, t, tu, ref, hs, 0, sd, du, co2, h2, co), true);
+        return facadeResult(OrvoCalcsClass::aga8GrossMethod1Calc(comm, p, pu, t, tu, ref, hs, 0, sd, du, co2, h2, co),
+                            true);
     });
     facade.def("gross2", [](uint8_t comm, double p, uint16_t pu, double t, uint16_t tu, uint8_t ref, double sd,
                             uint16_t du, double n2, double co2, double h2, double co) {
-        return facadeResult(
-            OrvoCalcsClass::aga8GrossMethod2Calc(comm, p, pu, t, tu, ref, sd, du, n2, co2, h2, co), true);
+        return facadeResult(OrvoCalcsClass::aga8GrossMethod2Calc(comm, p, pu, t, tu, ref, sd, du, n2, co2, h2, co),
+                            true);
     });
     facade.def("nx19", [](uint8_t comm, double p, uint16_t pu, double t, uint16_t tu, uint8_t ref, double sd,
                           uint16_t du, double n2, double co2) {
@@ -464,10 +486,10 @@ PYBIND11_MODULE(_orvocalcs, m) {
     });
     facade.def("detail", [](uint8_t comm, double p, uint16_t pu, double t, uint16_t tu, std::vector<double> x) {
         if (x.size() != kComponentCount) throw py::value_error("21 fractions");
-        return facadeResult(OrvoCalcsClass::aga3Calc(comm, p, pu, t, tu, x[0], x[1], x[2], x[3], x[4], x[5], x[6],
-                                                     x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15],
-                                                     x[16], x[17], x[18], x[19], x[20]),
-                            true);
+        return facadeResult(
+            OrvoCalcsClass::aga3Calc(comm, p, pu, t, tu, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9],
+                                     x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]),
+            true);
     });
 
     py::register_exception_translator([](std::exception_ptr p) {

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "gas/aga8_detail_internal.hpp"
 #include "gas/aga8_detail_coefficients.hpp"
 #include "gas/aga8_detail_double_coefficients.hpp"
+#include "gas/aga8_detail_internal.hpp"
 #include "gas/aga8_detail_properties.hpp"
 #include "gas/model_caches.hpp"
 #include "gas_property_checks.hpp"
@@ -26,31 +26,27 @@ using reference::compositionOf;
 constexpr double kR = 8.31451;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const Composition kGulfCoast =
-    compositionOf(reference::kGulfCoast, std::size(reference::kGulfCoast));
-const Composition kEkofisk =
-    compositionOf(reference::kEkofisk, std::size(reference::kEkofisk));
+const Composition kGulfCoast = compositionOf(reference::kGulfCoast, std::size(reference::kGulfCoast));
+const Composition kEkofisk = compositionOf(reference::kEkofisk, std::size(reference::kEkofisk));
 const Composition kMethane = compositionOf({{Component::Methane, 1.0}});
 // Every component, each within the method's limits.
 const Composition kFullAnalysis = compositionOf({
-    {Component::Methane, 0.8056},        {Component::Nitrogen, 0.03},
-    {Component::CarbonDioxide, 0.02},    {Component::Ethane, 0.06},
-    {Component::Propane, 0.02},          {Component::Water, 0.0001},
-    {Component::HydrogenSulfide, 0.005}, {Component::Hydrogen, 0.02},
-    {Component::CarbonMonoxide, 0.01},   {Component::Oxygen, 0.005},
-    {Component::IsoButane, 0.005},       {Component::NormalButane, 0.006},
-    {Component::IsoPentane, 0.002},      {Component::NormalPentane, 0.0025},
-    {Component::NormalHexane, 0.0008},   {Component::NormalHeptane, 0.0004},
-    {Component::NormalOctane, 0.0003},   {Component::NormalNonane, 0.0002},
-    {Component::NormalDecane, 0.0001},   {Component::Helium, 0.003},
-    {Component::Argon, 0.004},
+    {Component::Methane, 0.8056},        {Component::Nitrogen, 0.03},        {Component::CarbonDioxide, 0.02},
+    {Component::Ethane, 0.06},           {Component::Propane, 0.02},         {Component::Water, 0.0001},
+    {Component::HydrogenSulfide, 0.005}, {Component::Hydrogen, 0.02},        {Component::CarbonMonoxide, 0.01},
+    {Component::Oxygen, 0.005},          {Component::IsoButane, 0.005},      {Component::NormalButane, 0.006},
+    {Component::IsoPentane, 0.002},      {Component::NormalPentane, 0.0025}, {Component::NormalHexane, 0.0008},
+    {Component::NormalHeptane, 0.0004},  {Component::NormalOctane, 0.0003},  {Component::NormalNonane, 0.0002},
+    {Component::NormalDecane, 0.0001},   {Component::Helium, 0.003},         {Component::Argon, 0.004},
 });
 
 // Carbon dioxide, hydrogen sulfide and water at their limits: the terms of
 // the quadrupole, dipole and association parameters.
 const Composition kSour = compositionOf({
-    {Component::Methane, 0.64985},        {Component::CarbonDioxide, 0.3},
-    {Component::HydrogenSulfide, 0.01},   {Component::Water, 0.00015},
+    {Component::Methane, 0.64985},
+    {Component::CarbonDioxide, 0.3},
+    {Component::HydrogenSulfide, 0.01},
+    {Component::Water, 0.00015},
     {Component::Ethane, 0.04},
 });
 
@@ -194,8 +190,7 @@ TEST(Aga8DetailProperties, ZAndDensityThoseOfTheDetailMethod) {
         const double stiffness = p.molarDensityMolPerDm3 * p.dPdRhoMPaDm3PerMol;
         const double densityShare = (1e-6 * c.pressureMPa + 1e-9) / stiffness;
         expectClose("mass density", p.massDensityKgPerM3, r.density, densityShare + 6e-8);
-        expectClose("Z", p.compressibilityFactor, r.compressibilityFactor,
-                    densityShare + 1e-9 / c.pressureMPa);
+        expectClose("Z", p.compressibilityFactor, r.compressibilityFactor, densityShare + 1e-9 / c.pressureMPa);
     }
 }
 
@@ -215,8 +210,7 @@ TEST(Aga8DetailProperties, DerivativesMatchDifferences) {
         const double P = std::min(c.pressureMPa, 64.0);
         const double T = std::clamp(c.temperatureK, 226.0, 349.0);
         propertychecks::expectPressureTemperatureDerivatives(
-            [&c](double pressure, double temperature) { return at(pressure, temperature, *c.gas); },
-            P, T, kR);
+            [&c](double pressure, double temperature) { return at(pressure, temperature, *c.gas); }, P, T, kR);
     }
 }
 
@@ -251,10 +245,8 @@ TEST(Aga8DetailProperties, IdealGasPartIsThatOfGerg2008WithTheMethodsR) {
     const double difference = kR - 8.314472;
     const GasProperties detail = at(1e-10, T, kFullAnalysis);
     const GasProperties gerg = computeGerg2008({1e-10, T, kFullAnalysis, DensityRoot::Stable});
-    expectClose("Cp", detail.isobaricHeatCapacityJPerMolK - difference,
-                gerg.isobaricHeatCapacityJPerMolK, 1e-9);
-    expectClose("H", detail.enthalpyJPerMol - difference * (T - 298.15), gerg.enthalpyJPerMol,
-                1e-9, kR * T);
+    expectClose("Cp", detail.isobaricHeatCapacityJPerMolK - difference, gerg.isobaricHeatCapacityJPerMolK, 1e-9);
+    expectClose("H", detail.enthalpyJPerMol - difference * (T - 298.15), gerg.enthalpyJPerMol, 1e-9, kR * T);
 }
 
 // ---- Statuses --------------------------------------------------------------------------
@@ -308,14 +300,10 @@ TEST(Aga8DetailProperties, WarnsWhereTheDetailMethodRefuses) {
         const Composition* gas;
     };
     const Case cases[] = {
-        {65.0, 300.0, &kGulfCoast},
-        {std::nextafter(65.0, 100.0), 300.0, &kGulfCoast},
-        {6.0, 225.0, &kGulfCoast},
-        {6.0, std::nextafter(225.0, 0.0), &kGulfCoast},
-        {6.0, 350.0, &kGulfCoast},
-        {6.0, std::nextafter(350.0, 400.0), &kGulfCoast},
-        {6.0, 400.0, &kGulfCoast},
-        {6.0, 300.0, &helium},
+        {65.0, 300.0, &kGulfCoast},   {std::nextafter(65.0, 100.0), 300.0, &kGulfCoast},
+        {6.0, 225.0, &kGulfCoast},    {6.0, std::nextafter(225.0, 0.0), &kGulfCoast},
+        {6.0, 350.0, &kGulfCoast},    {6.0, std::nextafter(350.0, 400.0), &kGulfCoast},
+        {6.0, 400.0, &kGulfCoast},    {6.0, 300.0, &helium},
         {6.0, 300.0, &tooMuchHelium},
     };
     for (const Case& c : cases) {

@@ -29,26 +29,43 @@ constexpr int kArgon = 20;
 // Three natural gases; the first and the last sum to exactly 1, so their
 // normalisation changes no bit.
 constexpr Composition kGulfCoast = {
-    0.965222, 0.002595, 0.005956, 0.018186, 0.004596, 0.0, 0.0,
-    0.0, 0.0, 0.0, 0.000977, 0.001007, 0.000473, 0.00032399999999999996,
-    0.000664, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+    0.965222, 0.002595, 0.005956, 0.018186, 0.004596, 0.0,      0.0,
+    0.0,      0.0,      0.0,      0.000977, 0.001007, 0.000473, 0.00032399999999999996,
+    0.000664, 0.0,      0.0,      0.0,      0.0,      0.0,      0.0,
 };
 constexpr Composition kAmarillo = {
-    0.906724, 0.031284, 0.0046760000000000005, 0.045279, 0.00828, 0.0, 0.0,
-    0.0, 0.0, 0.0, 0.001037, 0.001563, 0.00032099999999999994, 0.000443,
-    0.000393, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+    0.906724, 0.031284, 0.0046760000000000005,  0.045279, 0.00828,  0.0, 0.0, 0.0, 0.0, 0.0,
+    0.001037, 0.001563, 0.00032099999999999994, 0.000443, 0.000393, 0.0, 0.0, 0.0, 0.0, 0.0,
+    0.0,
 };
 constexpr Composition kEkofisk = {
-    0.859063, 0.010067999999999999, 0.014954, 0.084919, 0.023014999999999997, 0.0, 0.0,
-    0.0, 0.0, 0.0, 0.0034860000000000004, 0.0035060000000000004, 0.000509, 0.00048,
-    0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+    0.859063,
+    0.010067999999999999,
+    0.014954,
+    0.084919,
+    0.023014999999999997,
+    0.0,
+    0.0,
+    0.0,
+    0.0,
+    0.0,
+    0.0034860000000000004,
+    0.0035060000000000004,
+    0.000509,
+    0.00048,
+    0.0,
+    0.0,
+    0.0,
+    0.0,
+    0.0,
+    0.0,
+    0.0,
 };
 // Every component present, each within its limits: exercises the
 // quadrupole, dipole, association and high-temperature terms.
 constexpr Composition kFullAnalysis = {
-    0.8056, 0.03, 0.02, 0.06, 0.02, 0.0001, 0.005,
-    0.02, 0.01, 0.005, 0.005, 0.006, 0.002, 0.0025,
-    0.0008, 0.0004, 0.0003, 0.0002, 0.0001, 0.003, 0.004,
+    0.8056, 0.03,  0.02,   0.06,   0.02,   0.0001, 0.005,  0.02,   0.01,  0.005, 0.005,
+    0.006,  0.002, 0.0025, 0.0008, 0.0004, 0.0003, 0.0002, 0.0001, 0.003, 0.004,
 };
 constexpr Composition kPureMethane = {1.0};
 // Rich in carbon dioxide and ethane: at 225 K its pressure-density curve
@@ -57,9 +74,8 @@ constexpr Composition kFoldingGas = {0.6, 0.0, 0.22, 0.18};
 
 // Upper limits of the fractions, in component order.
 constexpr Composition kMaximum = {
-    1.0, 0.5, 0.3, 0.2, 0.05, 0.00015, 0.01,
-    0.1, 0.03, 0.01, 0.015, 0.015, 0.005, 0.005,
-    0.001, 0.0005, 0.0005, 0.0005, 0.0005, 0.005, 0.01,
+    1.0,   0.5,   0.3,   0.2,   0.05,   0.00015, 0.01,   0.1,    0.03,  0.01, 0.015,
+    0.015, 0.005, 0.005, 0.001, 0.0005, 0.0005,  0.0005, 0.0005, 0.005, 0.01,
 };
 
 constexpr double kSentinel = -12345.0;
@@ -107,10 +123,8 @@ TEST(AgaDetailReference, MatchesReferenceStates) {
     };
     const Case cases[] = {
         {"gulf coast", 65.0, 225.0, &kGulfCoast, 1.5591987678338821, 374.3583090016636},
-        {"amarillo", 15.466260463312405, 318.4057590148773, &kAmarillo, 0.8433429681277441,
-         121.8892481844374},
-        {"ekofisk", 23.13099473536893, 237.06865607612926, &kEkofisk, 0.6863200023096001,
-         320.9084493419419},
+        {"amarillo", 15.466260463312405, 318.4057590148773, &kAmarillo, 0.8433429681277441, 121.8892481844374},
+        {"ekofisk", 23.13099473536893, 237.06865607612926, &kEkofisk, 0.6863200023096001, 320.9084493419419},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +149,7 @@ TEST(AgaDetailReference, ResultsAreFixedToTheBit) {
     };
     const Case cases[] = {
         {65.0, 225.0, &kGulfCoast, 0x1.8f27a711826a2p+0, 0x1.765bb892acf5bp+8},
-        {23.13099473536893, 237.06865607612926, &kEkofisk, 0x1.5f65566b916cep-1,
-         0x1.40e88eddeed5ep+8},
+        {23.13099473536893, 237.06865607612926, &kEkofisk, 0x1.5f65566b916cep-1, 0x1.40e88eddeed5ep+8},
         {6.0, 300.0, &kFullAnalysis, 0x1.c0663d50cc523p-1, 0x1.a8229b97a5ab4p+5},
         {65.0, 225.0, &kFullAnalysis, 0x1.9808db4e32a7dp+0, 0x1.a4c7346537e23p+8},
         {12.0, 250.0, &kFullAnalysis, 0x1.248deb6cca61dp-1, 0x1.860b586b27c4dp+7},
@@ -232,12 +245,8 @@ TEST(AgaDetailLimits, FirstFailingCheckDecides) {
         int32_t status;
     };
     const Case cases[] = {
-        {70.0, 200.0, &badMethane, 1},
-        {kNaNd, kNaNd, &badMethane, 1},
-        {10.0, 200.0, &badMethane, 2},
-        {10.0, 300.0, &twoBadFractions, 8},
-        {10.0, 300.0, &badArgonAndSum, 23},
-        {10.0, 300.0, &badMethane, 3},
+        {70.0, 200.0, &badMethane, 1},      {kNaNd, kNaNd, &badMethane, 1},     {10.0, 200.0, &badMethane, 2},
+        {10.0, 300.0, &twoBadFractions, 8}, {10.0, 300.0, &badArgonAndSum, 23}, {10.0, 300.0, &badMethane, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "expected " << c.status);
@@ -252,11 +261,11 @@ TEST(AgaDetailNormalisation, SumLimitsAreInclusive) {
         int32_t status;
     };
     const Case cases[] = {
-        {0.9, 0.0999, 0},      // 0.9999
-        {0.9, 0.1001, 0},      // 1.0001
-        {0.9, 0.09989999, 24}, // just below 0.9999
-        {0.9, 0.10011, 24},    // just above 1.0001
-        {0.0, 0.0, 3},         // an empty analysis fails on methane first
+        {0.9, 0.0999, 0},       // 0.9999
+        {0.9, 0.1001, 0},       // 1.0001
+        {0.9, 0.09989999, 24},  // just below 0.9999
+        {0.9, 0.10011, 24},     // just above 1.0001
+        {0.0, 0.0, 3},          // an empty analysis fails on methane first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.methane << " + " << c.nitrogen);
@@ -299,8 +308,7 @@ struct MixtureTerms {
     double molMass;
 };
 
-MixtureTerms mixtureTerms(double pressure, double temperature, const Composition& fractions,
-                          Outcome* outcome) {
+MixtureTerms mixtureTerms(double pressure, double temperature, const Composition& fractions, Outcome* outcome) {
     *outcome = run(pressure, temperature, fractions);
     MixtureTerms terms{};
     OrvoCalcs::calcOneTimeCompOfAGA3(terms.B, terms.Cn, &terms.size, &terms.molMass);
@@ -317,9 +325,8 @@ TEST(AgaDetailDensitySearch, FoundDensityReproducesThePressure) {
         const Composition* fractions;
     };
     const Case cases[] = {
-        {65.0, 225.0, &kEkofisk},   {65.0, 225.0, &kGulfCoast}, {40.0, 225.0, &kEkofisk},
-        {23.13, 237.07, &kEkofisk}, {12.0, 250.0, &kGulfCoast}, {6.0, 300.0, &kGulfCoast},
-        {0.5, 350.0, &kEkofisk},    {1e-5, 300.0, &kGulfCoast},
+        {65.0, 225.0, &kEkofisk},   {65.0, 225.0, &kGulfCoast}, {40.0, 225.0, &kEkofisk}, {23.13, 237.07, &kEkofisk},
+        {12.0, 250.0, &kGulfCoast}, {6.0, 300.0, &kGulfCoast},  {0.5, 350.0, &kEkofisk},  {1e-5, 300.0, &kGulfCoast},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressure << " MPa, " << c.temperature << " K");
@@ -329,8 +336,7 @@ TEST(AgaDetailDensitySearch, FoundDensityReproducesThePressure) {
 
         double z = 0.0;
         double molarDensity = kSentinel;
-        ASSERT_EQ(OrvoCalcs::calcCompFctAndMolDensAGA3(terms.B, terms.Cn, c.pressure,
-                                                       c.temperature, terms.size, &z,
+        ASSERT_EQ(OrvoCalcs::calcCompFctAndMolDensAGA3(terms.B, terms.Cn, c.pressure, c.temperature, terms.size, &z,
                                                        &molarDensity),
                   DensitySearch::kFound);
         EXPECT_GT(molarDensity, 1e-6);
@@ -338,8 +344,8 @@ TEST(AgaDetailDensitySearch, FoundDensityReproducesThePressure) {
 
         double pressureBack = 0.0;
         double zBack = 0.0;
-        OrvoCalcs::determinePandZfromDm(molarDensity, c.temperature, &pressureBack, terms.size,
-                                        &zBack, terms.B, terms.Cn);
+        OrvoCalcs::determinePandZfromDm(molarDensity, c.temperature, &pressureBack, terms.size, &zBack, terms.B,
+                                        terms.Cn);
         EXPECT_LE(std::fabs(pressureBack - c.pressure), 5e-10);
         EXPECT_EQ(zBack, z);
         EXPECT_EQ(outcome.z, z);
@@ -365,9 +371,9 @@ TEST(AgaDetailDensitySearch, WithoutSignChangeNoDensityIsWritten) {
         SCOPED_TRACE(testing::Message() << c.pressure << " MPa");
         double z = 0.0;
         double molarDensity = kSentinel;
-        EXPECT_EQ(OrvoCalcs::calcCompFctAndMolDensAGA3(terms.B, terms.Cn, c.pressure, 300.0,
-                                                       terms.size, &z, &molarDensity),
-                  c.result);
+        EXPECT_EQ(
+            OrvoCalcs::calcCompFctAndMolDensAGA3(terms.B, terms.Cn, c.pressure, 300.0, terms.size, &z, &molarDensity),
+            c.result);
         EXPECT_EQ(molarDensity, kSentinel);
     }
 }
@@ -414,9 +420,9 @@ TEST(AgaDetailNoDensity, NonConvergingSearchReportsNoDensity) {
 
         double z = 0.0;
         double molarDensity = kSentinel;
-        EXPECT_EQ(OrvoCalcs::calcCompFctAndMolDensAGA3(terms.B, terms.Cn, pressure, 225.0,
-                                                       terms.size, &z, &molarDensity),
-                  DensitySearch::kNotConverged);
+        EXPECT_EQ(
+            OrvoCalcs::calcCompFctAndMolDensAGA3(terms.B, terms.Cn, pressure, 225.0, terms.size, &z, &molarDensity),
+            DensitySearch::kNotConverged);
         EXPECT_EQ(molarDensity, 0.0);
     }
     // Just below the fold the same gas has a density.

@@ -48,15 +48,13 @@ struct ReferenceState {
 
 Result method1(double p, double t, const Method1Gas& g, double tRef = kTRef, double pRef = kPRef) {
     Result r{-1, kNaNd, kNaNd};
-    r.status = agaGrossMethod1Calc(p, t, g.hv, g.rd, g.co2, g.h2, g.co, tRef, tRef, pRef, tRef, pRef,
-                                   &r.z, &r.d);
+    r.status = agaGrossMethod1Calc(p, t, g.hv, g.rd, g.co2, g.h2, g.co, tRef, tRef, pRef, tRef, pRef, &r.z, &r.d);
     return r;
 }
 
 Result method2(double p, double t, const Method2Gas& g, double tRef = kTRef, double pRef = kPRef) {
     Result r{-1, kNaNd, kNaNd};
-    r.status = agaGrossMethod2Calc(p, t, g.rd, g.n2, g.co2, g.h2, g.co, tRef, pRef, tRef, pRef, &r.z,
-                                   &r.d);
+    r.status = agaGrossMethod2Calc(p, t, g.rd, g.n2, g.co2, g.h2, g.co, tRef, pRef, tRef, pRef, &r.z, &r.d);
     return r;
 }
 
@@ -89,38 +87,86 @@ TEST(AgaGross, AgreesWithAnIndependentEvaluation) {
     struct Case {
         int method;
         double p, t;
-        double hv;          // method 1
-        Method2Gas gas;     // n2 read by method 2 only
-        ReferenceState ref; // th read by method 1 only
+        double hv;           // method 1
+        Method2Gas gas;      // n2 read by method 2 only
+        ReferenceState ref;  // th read by method 1 only
         double z, d;
     };
     const Case cases[] = {
-        {1, 6.0, 288.15, 38.0, {0.6, 0.0, 0.01, 0.08, 0.01}, {288.15, 288.15, 0.101325, 288.15, 0.101325},
-         0.8813101498467748, 2.84162748265329},
-        {1, 9.0, 310.0, 36.5, {0.64, 0.0, 0.04, 0.0, 0.02}, {298.15, 273.15, 0.101325, 273.15, 0.101325},
-         0.8815300093466354, 3.9610201740375115},
-        {1, 20.0, 400.0, 41.0, {0.66, 0.0, 0.02, 0.0, 0.0}, {273.15, 288.15, 0.101325, 293.15, 0.101325},
-         0.9119182606021708, 6.594432573813101},
-        {1, 5.0, 280.0, 39.0, {0.61, 0.0, 0.015, 0.01, 0.0}, {288.7056, 288.7056, 0.10156, 273.15, 0.101325},
-         0.8750108129342862, 2.4544932184220203},
-        {2, 8.0, 300.0, 0, {0.62, 0.05, 0.02, 0.1, 0.02}, {288.15, 288.15, 0.101325, 288.15, 0.101325},
-         0.8819743339502831, 3.6364374794896097},
-        {2, 3.0, 250.0, 0, {0.7, 0.1, 0.12, 0.0, 0.0}, {293.15, 293.15, 0.101325, 293.15, 0.101325},
-         0.9060377901299013, 1.5929358033365744},
-        {2, 15.0, 340.0, 0, {0.58, 0.01, 0.005, 0.03, 0.0}, {288.7056, 288.7056, 0.10156, 288.7056, 0.10156},
-         0.8959367276326372, 5.922408256064726},
-        {2, 14.6, 458.64, 0, {0.793, 0.07, 0.076, 0.0, 0.0}, {288.15, 288.15, 0.101325, 288.15, 0.101325},
-         0.8258280146419356, 4.636119861692978},
+        {1,
+         6.0,
+         288.15,
+         38.0,
+         {0.6, 0.0, 0.01, 0.08, 0.01},
+         {288.15, 288.15, 0.101325, 288.15, 0.101325},
+         0.8813101498467748,
+         2.84162748265329},
+        {1,
+         9.0,
+         310.0,
+         36.5,
+         {0.64, 0.0, 0.04, 0.0, 0.02},
+         {298.15, 273.15, 0.101325, 273.15, 0.101325},
+         0.8815300093466354,
+         3.9610201740375115},
+        {1,
+         20.0,
+         400.0,
+         41.0,
+         {0.66, 0.0, 0.02, 0.0, 0.0},
+         {273.15, 288.15, 0.101325, 293.15, 0.101325},
+         0.9119182606021708,
+         6.594432573813101},
+        {1,
+         5.0,
+         280.0,
+         39.0,
+         {0.61, 0.0, 0.015, 0.01, 0.0},
+         {288.7056, 288.7056, 0.10156, 273.15, 0.101325},
+         0.8750108129342862,
+         2.4544932184220203},
+        {2,
+         8.0,
+         300.0,
+         0,
+         {0.62, 0.05, 0.02, 0.1, 0.02},
+         {288.15, 288.15, 0.101325, 288.15, 0.101325},
+         0.8819743339502831,
+         3.6364374794896097},
+        {2,
+         3.0,
+         250.0,
+         0,
+         {0.7, 0.1, 0.12, 0.0, 0.0},
+         {293.15, 293.15, 0.101325, 293.15, 0.101325},
+         0.9060377901299013,
+         1.5929358033365744},
+        {2,
+         15.0,
+         340.0,
+         0,
+         {0.58, 0.01, 0.005, 0.03, 0.0},
+         {288.7056, 288.7056, 0.10156, 288.7056, 0.10156},
+         0.8959367276326372,
+         5.922408256064726},
+        {2,
+         14.6,
+         458.64,
+         0,
+         {0.793, 0.07, 0.076, 0.0, 0.0},
+         {288.15, 288.15, 0.101325, 288.15, 0.101325},
+         0.8258280146419356,
+         4.636119861692978},
     };
     for (const Case& c : cases) {
         const ReferenceState& f = c.ref;
         Result r{-1, kNaNd, kNaNd};
         if (c.method == 1) {
-            r.status = agaGrossMethod1Calc(c.p, c.t, c.hv, c.gas.rd, c.gas.co2, c.gas.h2, c.gas.co, f.th,
-                                           f.td, f.pd, f.tgr, f.pgr, &r.z, &r.d);
+            r.status = agaGrossMethod1Calc(c.p, c.t, c.hv, c.gas.rd, c.gas.co2, c.gas.h2, c.gas.co, f.th, f.td, f.pd,
+                                           f.tgr, f.pgr, &r.z, &r.d);
         } else {
-            r.status = agaGrossMethod2Calc(c.p, c.t, c.gas.rd, c.gas.n2, c.gas.co2, c.gas.h2, c.gas.co,
-                                           f.td, f.pd, f.tgr, f.pgr, &r.z, &r.d);
+            r.status = agaGrossMethod2Calc(c.p, c.t, c.gas.rd, c.gas.n2, c.gas.co2, c.gas.h2, c.gas.co, f.td, f.pd,
+                                           f.tgr, f.pgr, &r.z, &r.d);
         }
         ASSERT_EQ(r.status, kGrossStatusOk) << c.p << " MPa " << c.t << " K";
         EXPECT_NEAR(r.z / c.z, 1.0, 1e-12) << c.p << " MPa " << c.t << " K";
@@ -135,13 +181,13 @@ struct GrossState {
     Method1Gas gas;
 };
 constexpr GrossState kStates[] = {
-    {0.5, 273.15, {37.0, 0.58, 0.005, 0.0, 0.0}},     // lean, near atmospheric
-    {6.0, 288.15, {40.0, 0.65, 0.02, 0.0, 0.0}},      // typical pipeline gas
-    {10.0, 320.0, {34.0, 0.62, 0.06, 0.0, 0.0}},      // carbon dioxide rich
-    {8.0, 300.0, {38.0, 0.60, 0.01, 0.08, 0.01}},     // with hydrogen and carbon monoxide
-    {12.0, 263.0, {43.0, 0.68, 0.015, 0.0, 0.0}},     // rich, above 8 mol/dm3
-    {25.0, 330.0, {39.0, 0.62, 0.01, 0.02, 0.005}},   // high pressure
-    {4.0, 460.0, {38.0, 0.61, 0.01, 0.0, 0.0}},       // hot, below the C limit
+    {0.5, 273.15, {37.0, 0.58, 0.005, 0.0, 0.0}},    // lean, near atmospheric
+    {6.0, 288.15, {40.0, 0.65, 0.02, 0.0, 0.0}},     // typical pipeline gas
+    {10.0, 320.0, {34.0, 0.62, 0.06, 0.0, 0.0}},     // carbon dioxide rich
+    {8.0, 300.0, {38.0, 0.60, 0.01, 0.08, 0.01}},    // with hydrogen and carbon monoxide
+    {12.0, 263.0, {43.0, 0.68, 0.015, 0.0, 0.0}},    // rich, above 8 mol/dm3
+    {25.0, 330.0, {39.0, 0.62, 0.01, 0.02, 0.005}},  // high pressure
+    {4.0, 460.0, {38.0, 0.61, 0.01, 0.0, 0.0}},      // hot, below the C limit
 };
 
 TEST(AgaGross, BothMethodsSolveTheEquationOfStateAtTheOperatingPressure) {
@@ -193,7 +239,7 @@ TEST(AgaGross, FailuresReportTheirCause) {
         int method;
         double p;
         double t;
-        double hv;  // method 1 only
+        double hv;       // method 1 only
         Method2Gas gas;  // n2 read by method 2 only
         int32_t status;
     };
@@ -224,9 +270,8 @@ TEST(AgaGross, FailuresReportTheirCause) {
         {"NaN hydrogen", 1, 6.0, 300.0, 38.0, {0.60, 0, 0.01, kNaNd, 0}, 30},
     };
     for (const Case& c : cases) {
-        const Result r = c.method == 1
-                             ? method1(c.p, c.t, {c.hv, c.gas.rd, c.gas.co2, c.gas.h2, c.gas.co})
-                             : method2(c.p, c.t, c.gas);
+        const Result r = c.method == 1 ? method1(c.p, c.t, {c.hv, c.gas.rd, c.gas.co2, c.gas.h2, c.gas.co})
+                                       : method2(c.p, c.t, c.gas);
         EXPECT_EQ(r.status, c.status) << c.what;
     }
 }
@@ -244,8 +289,8 @@ TEST(AgaGross, StatusZeroComesOnlyWithFiniteResults) {
             a[i] = e;
             double z = kNaNd;
             double d = kNaNd;
-            const int32_t s = agaGrossMethod1Calc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
-                                                  a[9], a[10], a[11], &z, &d);
+            const int32_t s =
+                agaGrossMethod1Calc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], &z, &d);
             if (s == kGrossStatusOk) {
                 EXPECT_TRUE(std::isfinite(z) && z > 0.0 && std::isfinite(d) && d >= 0.0)
                     << "method 1 input " << i << " = " << e;
@@ -259,8 +304,8 @@ TEST(AgaGross, StatusZeroComesOnlyWithFiniteResults) {
             a[i] = e;
             double z = kNaNd;
             double d = kNaNd;
-            const int32_t s = agaGrossMethod2Calc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
-                                                  a[9], a[10], &z, &d);
+            const int32_t s =
+                agaGrossMethod2Calc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], &z, &d);
             EXPECT_NE(s, kGrossStatusNegativeNitrogen) << "method 2 input " << i << " = " << e;
             if (s == kGrossStatusOk) {
                 EXPECT_TRUE(std::isfinite(z) && z > 0.0 && std::isfinite(d) && d >= 0.0)

@@ -59,9 +59,7 @@ protected:
         return table;
     }
 
-    static std::vector<uint16_t> entries(const T_ERROR_REG* reg) {
-        return {reg->entries, reg->entries + reg->count};
-    }
+    static std::vector<uint16_t> entries(const T_ERROR_REG* reg) { return {reg->entries, reg->entries + reg->count}; }
 };
 
 TEST_F(BusinessRulesEngineTest, RuleRunsByCalculationTypeAndApplication) {
@@ -71,13 +69,20 @@ TEST_F(BusinessRulesEngineTest, RuleRunsByCalculationTypeAndApplication) {
         bool runs;
     };
     const Case cases[] = {
-        {kCalculationTypeNone, kApplicationFlow, false},  {kCalculationTypeNone, kApplicationLevel, false},
-        {kCalculationTypeNone, kApplicationBoth, false},  {kCalculationTypeFlow, kApplicationFlow, true},
-        {kCalculationTypeFlow, kApplicationLevel, false}, {kCalculationTypeFlow, kApplicationBoth, true},
-        {kCalculationTypeLevel, kApplicationFlow, false}, {kCalculationTypeLevel, kApplicationLevel, true},
-        {kCalculationTypeLevel, kApplicationBoth, true},  {0, kApplicationBoth, true},
-        {4, kApplicationFlow, false},                     {4, kApplicationLevel, false},
-        {255, kApplicationBoth, true},                    {kCalculationTypeFlow, 0, false},
+        {kCalculationTypeNone, kApplicationFlow, false},
+        {kCalculationTypeNone, kApplicationLevel, false},
+        {kCalculationTypeNone, kApplicationBoth, false},
+        {kCalculationTypeFlow, kApplicationFlow, true},
+        {kCalculationTypeFlow, kApplicationLevel, false},
+        {kCalculationTypeFlow, kApplicationBoth, true},
+        {kCalculationTypeLevel, kApplicationFlow, false},
+        {kCalculationTypeLevel, kApplicationLevel, true},
+        {kCalculationTypeLevel, kApplicationBoth, true},
+        {0, kApplicationBoth, true},
+        {4, kApplicationFlow, false},
+        {4, kApplicationLevel, false},
+        {255, kApplicationBoth, true},
+        {kCalculationTypeFlow, 0, false},
     };
     ScriptedRule::results = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     for (const Case& c : cases) {
@@ -85,8 +90,12 @@ TEST_F(BusinessRulesEngineTest, RuleRunsByCalculationTypeAndApplication) {
                                         << int{c.application});
         img.calculation_type = c.calculationType;
         ScriptedRule::calls = 0;
-        const T_BsnRules rule{&img.temperature_base_condition_value, attribute::kBaseTemperature, 1,
-                              ScriptedRule::run, kUnitCategoryTemperature, c.application};
+        const T_BsnRules rule{&img.temperature_base_condition_value,
+                              attribute::kBaseTemperature,
+                              1,
+                              ScriptedRule::run,
+                              kUnitCategoryTemperature,
+                              c.application};
         EXPECT_EQ(ValidateBusinessRule(rule), c.runs ? 1 : 0);
         EXPECT_EQ(ScriptedRule::calls, c.runs ? 1 : 0);
         if (c.runs) {
@@ -98,8 +107,12 @@ TEST_F(BusinessRulesEngineTest, RuleRunsByCalculationTypeAndApplication) {
 }
 
 TEST_F(BusinessRulesEngineTest, RuleWithoutFunctionNeverReports) {
-    const T_BsnRules rule{&img.p_dp_substitute_value, attribute::kPressureDifferenceSubstitute, 1, nullptr,
-                          kUnitCategoryPressureDifference, kApplicationBoth};
+    const T_BsnRules rule{&img.p_dp_substitute_value,
+                          attribute::kPressureDifferenceSubstitute,
+                          1,
+                          nullptr,
+                          kUnitCategoryPressureDifference,
+                          kApplicationBoth};
     EXPECT_EQ(ValidateBusinessRule(rule), 0);
 }
 

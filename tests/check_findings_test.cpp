@@ -67,9 +67,9 @@ void expectFindings(const char* name, const OrvoDbClass& record, uint16_t status
 
 TEST(CheckFindings, EveryFaultOfALiquidFlowInTableOrder) {
     OrvoDbClass r = fixtures::validFlowRecord();
-    r.gpd_static_pressure_range_high_limit_value = 200.0f;       // sensor 100 bar
-    r.fcd_p_dp_base_condition_value = 60.0f;                      // range 0 to 50 kPa
-    r.fcd_diamter_ratio_value = 0.85f;                            // orifice 0.3 to 0.8: a warning
+    r.gpd_static_pressure_range_high_limit_value = 200.0f;             // sensor 100 bar
+    r.fcd_p_dp_base_condition_value = 60.0f;                           // range 0 to 50 kPa
+    r.fcd_diamter_ratio_value = 0.85f;                                 // orifice 0.3 to 0.8: a warning
     r.gpd_spline_liquid_density_temperature_table_values[2] = 160.0f;  // range 0 to 150 degC
     expectFindings("flow", r, resultCode(attribute::kStaticPressureRange, 137),
                    {{attribute::kStaticPressureRange, -1, 137, E, true, 200.0f, 102.0f, fixtures::kFbBar, ""},

@@ -99,18 +99,41 @@ TEST_F(ConfigPipelineTest, FirstUntranslatableUnitCodeDecidesTheStatus) {
         r.fcd_heat_transfer_rate_unit = r.fcd_viscosity_unit = kUnknownCode;
         r.fcd_viscosity_enable = 1;
     };
-    const auto badLevel = [](OrvoDbClass& r) {
-        r.lcd_level_unit = r.lcd_volume_unit = r.lcd_mass_unit = kUnknownCode;
-    };
+    const auto badLevel = [](OrvoDbClass& r) { r.lcd_level_unit = r.lcd_volume_unit = r.lcd_mass_unit = kUnknownCode; };
     const OrvoDbClass& flow = validFlowRecord();
     const OrvoDbClass& level = validLevelRecord();
     const Case cases[] = {
-        {"every flow code", flow, [&](OrvoDbClass& r) { badGeneral(r, 0); badFlow(r); }, 128},
-        {"static pressure on", flow, [&](OrvoDbClass& r) { badGeneral(r, 1); badFlow(r); }, 129},
-        {"temperature on", flow, [&](OrvoDbClass& r) { badGeneral(r, 2); badFlow(r); }, 130},
-        {"density on", flow, [&](OrvoDbClass& r) { badGeneral(r, 3); badFlow(r); }, 131},
+        {"every flow code", flow,
+         [&](OrvoDbClass& r) {
+             badGeneral(r, 0);
+             badFlow(r);
+         },
+         128},
+        {"static pressure on", flow,
+         [&](OrvoDbClass& r) {
+             badGeneral(r, 1);
+             badFlow(r);
+         },
+         129},
+        {"temperature on", flow,
+         [&](OrvoDbClass& r) {
+             badGeneral(r, 2);
+             badFlow(r);
+         },
+         130},
+        {"density on", flow,
+         [&](OrvoDbClass& r) {
+             badGeneral(r, 3);
+             badFlow(r);
+         },
+         131},
         {"diameter before mass flow", flow, badFlow, 139},
-        {"mass flow on", flow, [&](OrvoDbClass& r) { badFlow(r); r.fcd_diameter_unit = kFbMillimetre; }, 132},
+        {"mass flow on", flow,
+         [&](OrvoDbClass& r) {
+             badFlow(r);
+             r.fcd_diameter_unit = kFbMillimetre;
+         },
+         132},
         {"volume flow on", flow,
          [&](OrvoDbClass& r) {
              badFlow(r);
@@ -118,16 +141,26 @@ TEST_F(ConfigPipelineTest, FirstUntranslatableUnitCodeDecidesTheStatus) {
              r.fcd_mass_flow_unit = kFbKgPerS;
          },
          133},
-        {"heat transfer rate, enabled", flow,
-         [](OrvoDbClass& r) { r.fcd_heat_transfer_rate_unit = kUnknownCode; }, 134},
+        {"heat transfer rate, enabled", flow, [](OrvoDbClass& r) { r.fcd_heat_transfer_rate_unit = kUnknownCode; },
+         134},
         {"viscosity, enabled", flow,
          [](OrvoDbClass& r) {
              r.fcd_viscosity_enable = 1;
              r.fcd_viscosity_unit = kUnknownCode;
          },
          135},
-        {"every level code", level, [&](OrvoDbClass& r) { badLevel(r); badFlow(r); }, 136},
-        {"volume on", level, [&](OrvoDbClass& r) { badLevel(r); r.lcd_level_unit = kFbMetre; }, 137},
+        {"every level code", level,
+         [&](OrvoDbClass& r) {
+             badLevel(r);
+             badFlow(r);
+         },
+         136},
+        {"volume on", level,
+         [&](OrvoDbClass& r) {
+             badLevel(r);
+             r.lcd_level_unit = kFbMetre;
+         },
+         137},
         {"mass", level, [](OrvoDbClass& r) { r.lcd_mass_unit = kUnknownCode; }, 138},
         {"unknown protocol", flow, [](OrvoDbClass& r) { r.gpd_communication_type = 3; }, 128},
         {"HART code in a Fieldbus record", flow, [](OrvoDbClass& r) { r.gpd_p_dp_unit = 12; }, 128},
@@ -229,7 +262,7 @@ TEST_F(ConfigPipelineTest, ReadBackRunsAfterRuleErrorsAndOnlyInFlow) {
 TEST_F(ConfigPipelineTest, CalculationTypeNoneRunsNoRule) {
     OrvoDbClass record = validFlowRecord();
     record.gpd_calculation_type = kCalculationTypeNone;
-    record.gpd_spline_liquid_density_table_values[0] = -1.0f;                // a density below 0
+    record.gpd_spline_liquid_density_table_values[0] = -1.0f;               // a density below 0
     record.gpd_spline_liquid_density_temperature_table_values[2] = 900.0f;  // a temperature outside the range
     record.fcd_volume_flow_range_high_limit_value = 12.0f;
     record.lcd_mass_range_high_limit_value = 4.0f;

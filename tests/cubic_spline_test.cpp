@@ -16,11 +16,9 @@ using OrvoCalcs::spline2d;
 using OrvoCalcs::splineInterpolate1d;
 using OrvoCalcs::splineInterpolate2d;
 
-float eval1d(const std::vector<float>& x, const std::vector<float>& y,
-             const std::vector<float>& y2, float at) {
+float eval1d(const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& y2, float at) {
     float out = -12345.0f;
-    splineInterpolate1d(x.data(), y.data(), y2.data(), static_cast<uint8_t>(x.size()), at,
-                        &out);
+    splineInterpolate1d(x.data(), y.data(), y2.data(), static_cast<uint8_t>(x.size()), at, &out);
     return out;
 }
 
@@ -60,10 +58,8 @@ TEST(Spline1d, ThreePointHatHasKnownCurvatureAndMidValue) {
 }
 
 // Ten unevenly spaced points, the most the working storage holds.
-const std::vector<float> kTenX{-40.0f, -25.0f, -3.0f, 0.0f, 12.5f,
-                               30.0f,  55.0f,  60.0f, 90.0f, 150.0f};
-const std::vector<float> kTenY{1030.0f, 1021.5f, 1009.0f, 1006.0f, 1001.0f,
-                               994.0f,  981.0f,  979.5f,  961.0f,  905.0f};
+const std::vector<float> kTenX{-40.0f, -25.0f, -3.0f, 0.0f, 12.5f, 30.0f, 55.0f, 60.0f, 90.0f, 150.0f};
+const std::vector<float> kTenY{1030.0f, 1021.5f, 1009.0f, 1006.0f, 1001.0f, 994.0f, 981.0f, 979.5f, 961.0f, 905.0f};
 
 TEST(Spline1d, SecondDerivativesSatisfyTheNaturalSplineEquations) {
     const std::vector<float> y2 = secondDerivatives(kTenX, kTenY);
@@ -76,8 +72,7 @@ TEST(Spline1d, SecondDerivativesSatisfyTheNaturalSplineEquations) {
         const double h0 = double(kTenX[i]) - kTenX[i - 1];
         const double h1 = double(kTenX[i + 1]) - kTenX[i];
         const double lhs = h0 * y2[i - 1] + 2.0 * (h0 + h1) * y2[i] + h1 * y2[i + 1];
-        const double rhs = 6.0 * ((double(kTenY[i + 1]) - kTenY[i]) / h1 -
-                                  (double(kTenY[i]) - kTenY[i - 1]) / h0);
+        const double rhs = 6.0 * ((double(kTenY[i + 1]) - kTenY[i]) / h1 - (double(kTenY[i]) - kTenY[i - 1]) / h0);
         EXPECT_NEAR(lhs, rhs, 1e-5 * (std::fabs(rhs) + 1.0)) << "knot " << i;
     }
 }
@@ -150,13 +145,14 @@ struct Table2d {
     }
     float at(float a, float b, uint8_t rows = 4) const {
         float out = -12345.0f;
-        splineInterpolate2d(x1.data(), x2.data(), values.data(), second.data(), rows, 5, a, b,
-                            &out);
+        splineInterpolate2d(x1.data(), x2.data(), values.data(), second.data(), rows, 5, a, b, &out);
         return out;
     }
 };
 
-float curveAlongX2(float, float b) { return 0.9f + 0.002f * b - 0.00003f * b * b; }
+float curveAlongX2(float, float b) {
+    return 0.9f + 0.002f * b - 0.00003f * b * b;
+}
 
 TEST(Spline2d, EqualRowsGiveTheOneDimensionalCurveForEveryX1) {
     const Table2d table(curveAlongX2);
@@ -181,8 +177,7 @@ TEST(Spline2d, LinearDependenceOnX1IsReproducedAndExtrapolated) {
     const std::vector<float> base2 = secondDerivatives(x, base);
     for (float a : {1.0f, 2.5f, 5.0f, 7.0f, 10.0f, -1.0f}) {
         for (float b : {0.0f, 20.0f, 50.0f}) {
-            EXPECT_NEAR(table.at(a, b), eval1d(x, base, base2, b) - 0.05f * a, 2e-6f)
-                << a << ", " << b;
+            EXPECT_NEAR(table.at(a, b), eval1d(x, base, base2, b) - 0.05f * a, 2e-6f) << a << ", " << b;
         }
     }
 }

@@ -97,10 +97,10 @@ TEST_F(DerivedRangesTest, WaterVolumeFlowAndHeatTransferRateRanges) {
 TEST_F(DerivedRangesTest, SaturatedSteamBaseTemperatureAndDensityAreReadBackInTheHostUnits) {
     OrvoDbClass record = waterFlowRecord();
     record.gpd_medium_selection = kMediumSaturatedSteam;
-    record.gpd_static_pressure_range_low_limit_value = 2.0f;     // bar; saturated steam: at least 0.1 MPa
-    record.gpd_temperature_range_high_limit_value = 200.0f;      // room for the saturation temperature
-    record.fcd_temperature_base_condition_value = 20.0f;         // replaced: 10 bar boils at 180 degC
-    record.fcd_density_base_condition_value = 0.998f;            // replaced
+    record.gpd_static_pressure_range_low_limit_value = 2.0f;  // bar; saturated steam: at least 0.1 MPa
+    record.gpd_temperature_range_high_limit_value = 200.0f;   // room for the saturation temperature
+    record.fcd_temperature_base_condition_value = 20.0f;      // replaced: 10 bar boils at 180 degC
+    record.fcd_density_base_condition_value = 0.998f;         // replaced
     record.gpd_density_unit = kFbGramPerCm3;
     useKelvin(record);
 
@@ -122,10 +122,10 @@ TEST_F(DerivedRangesTest, SaturatedSteamBaseTemperatureAndDensityAreReadBackInTh
     EXPECT_NEAR(record.fcd_volume_flow_range_high_limit_value, 10.0f / 5.14f * 3600.0f, 40.0f);
     // Its heat transfer rate is taken at the derived base temperature and
     // density.
-    EXPECT_EQ(record.fcd_heat_transfer_rate_range_high_limit_value,
-              HeatTransferRateCalcultaion(saturation, img.static_pressure_base_condition_value,
-                                          img.density_base_condition_value,
-                                          img.mass_flow_100_percent_base_condition_value));
+    EXPECT_EQ(
+        record.fcd_heat_transfer_rate_range_high_limit_value,
+        HeatTransferRateCalcultaion(saturation, img.static_pressure_base_condition_value,
+                                    img.density_base_condition_value, img.mass_flow_100_percent_base_condition_value));
 }
 
 TEST_F(DerivedRangesTest, FlowInBothDirectionsNegatesTheHighLimits) {
@@ -279,8 +279,8 @@ TEST_F(DerivedRangesTest, PrimaryElementWarningsPassAndErrorsFail) {
          resultCode(attribute::kDiameterRatio, 1), true},
         {"diameter ratio 0.95: error", [](OrvoDbClass& r) { r.fcd_diamter_ratio_value = 0.95f; },
          resultCode(attribute::kDiameterRatio, 0), 0, false},
-        {"tube diameter 40 mm: warning", [](OrvoDbClass& r) { r.fcd_tube_diameter_base_condition_value = 40.0f; },
-         0, resultCode(attribute::kTubeDiameter, 1), true},
+        {"tube diameter 40 mm: warning", [](OrvoDbClass& r) { r.fcd_tube_diameter_base_condition_value = 40.0f; }, 0,
+         resultCode(attribute::kTubeDiameter, 1), true},
         {"element 10, Reynolds number 500: warning", [&](OrvoDbClass& r) { element10(r, 500.0f); }, 0,
          resultCode(attribute::kReynoldsNumber, 1), true},
         {"element 10, Reynolds number 50: error", [&](OrvoDbClass& r) { element10(r, 50.0f); },
@@ -303,20 +303,23 @@ TEST_F(DerivedRangesTest, PrimaryElementWarningsPassAndErrorsFail) {
 
 TEST_F(DerivedRangesTest, MassFlowPercentageAndMassFlowRange) {
     const CheckCase cases[] = {
-        {"element 27 with 50 %", [](OrvoDbClass& r) {
+        {"element 27 with 50 %",
+         [](OrvoDbClass& r) {
              r.fcd_primary_element = 27;
              r.fcd_mass_flow_percentage_base_condition_value = 50.0f;
-         }, 0, 0, true},
-        {"element 27 with 0.5 %", [](OrvoDbClass& r) {
+         },
+         0, 0, true},
+        {"element 27 with 0.5 %",
+         [](OrvoDbClass& r) {
              r.fcd_primary_element = 27;
              r.fcd_mass_flow_percentage_base_condition_value = 0.5f;
-         }, resultCode(attribute::kMassFlowPercentage, 0), 0, false},
-        {"100 % mass flow 0: an empty mass flow range", [](OrvoDbClass& r) {
-             r.fcd_mass_flow_100_percent_base_condition_value = 0.0f;
-         }, resultCode(attribute::kMassFlowRange, 0), 0, false},
-        {"negative 100 % mass flow", [](OrvoDbClass& r) {
-             r.fcd_mass_flow_100_percent_base_condition_value = -5.0f;
-         }, resultCode(attribute::kMassFlow100Percent, 0), 0, false},
+         },
+         resultCode(attribute::kMassFlowPercentage, 0), 0, false},
+        {"100 % mass flow 0: an empty mass flow range",
+         [](OrvoDbClass& r) { r.fcd_mass_flow_100_percent_base_condition_value = 0.0f; },
+         resultCode(attribute::kMassFlowRange, 0), 0, false},
+        {"negative 100 % mass flow", [](OrvoDbClass& r) { r.fcd_mass_flow_100_percent_base_condition_value = -5.0f; },
+         resultCode(attribute::kMassFlow100Percent, 0), 0, false},
     };
     expectChecks(cases, std::size(cases));
 
@@ -333,22 +336,28 @@ TEST_F(DerivedRangesTest, MassFlowPercentageAndMassFlowRange) {
 
 TEST_F(DerivedRangesTest, MeasuringRangesOfTheMediumInWholeChecks) {
     const CheckCase cases[] = {
-        {"saturated steam static pressure low 0.5 bar", [](OrvoDbClass& r) {
+        {"saturated steam static pressure low 0.5 bar",
+         [](OrvoDbClass& r) {
              r.gpd_medium_selection = kMediumSaturatedSteam;
              r.gpd_temperature_range_high_limit_value = 200.0f;
              r.gpd_static_pressure_range_low_limit_value = 0.5f;
-         }, resultCode(attribute::kStaticPressureRange, 135), 0, false},
-        {"water temperature range up to 190 degC, sensor 200 degC", [](OrvoDbClass& r) {
+         },
+         resultCode(attribute::kStaticPressureRange, 135), 0, false},
+        {"water temperature range up to 190 degC, sensor 200 degC",
+         [](OrvoDbClass& r) {
              r.gpd_medium_selection = kMediumWater;
              r.gpd_temperature_range_high_limit_value = 190.0f;
-         }, 0, 0, true},
-        {"water temperature range up to 400 degC", [](OrvoDbClass& r) {
+         },
+         0, 0, true},
+        {"water temperature range up to 400 degC",
+         [](OrvoDbClass& r) {
              r.gpd_medium_selection = kMediumWater;
              r.gpd_temperature_range_high_limit_value = 400.0f;
-         }, resultCode(attribute::kTemperatureRange, 130), 0, false},
-        {"static pressure range above the sensor", [](OrvoDbClass& r) {
-             r.gpd_static_pressure_range_high_limit_value = 103.0f;
-         }, resultCode(attribute::kStaticPressureRange, 137), 0, false},
+         },
+         resultCode(attribute::kTemperatureRange, 130), 0, false},
+        {"static pressure range above the sensor",
+         [](OrvoDbClass& r) { r.gpd_static_pressure_range_high_limit_value = 103.0f; },
+         resultCode(attribute::kStaticPressureRange, 137), 0, false},
     };
     expectChecks(cases, std::size(cases));
 }

@@ -24,8 +24,7 @@ TEST(ViscosityUnits, PoiseAndCentipoise) {
 // only the status tells them from any other code.
 TEST(CalorificValueUnits, BaseUnitCodesPassTheValueWithStatusZero) {
     for (const uint16_t code : {uint16_t{778}, uint16_t{780}}) {
-        for (const auto f : {Calorific_value_Unit_convToMJM3_RESULT,
-                             Calorific_value_Unit_convFromMJM3_RESULT}) {
+        for (const auto f : {Calorific_value_Unit_convToMJM3_RESULT, Calorific_value_Unit_convFromMJM3_RESULT}) {
             uint16_t status = 42;
             EXPECT_EQ(f(code, 7.0f, &status), 7.0f);
             EXPECT_EQ(status, 0);

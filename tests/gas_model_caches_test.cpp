@@ -56,20 +56,17 @@ void expectCachesInvisible(const std::vector<Call>& calls) {
     const std::vector<Outcome> full = runSequence(twice, true);
     for (std::size_t i = 0; i < twice.size(); ++i) {
         EXPECT_TRUE(same(cached[i], full[i]))
-            << "call " << i << ": status " << cached[i].status << " vs " << full[i].status << ", Z "
-            << cached[i].z << " vs " << full[i].z << ", density " << cached[i].density << " vs "
-            << full[i].density;
+            << "call " << i << ": status " << cached[i].status << " vs " << full[i].status << ", Z " << cached[i].z
+            << " vs " << full[i].z << ", density " << cached[i].density << " vs " << full[i].density;
     }
 }
 
 using Gas = std::array<double, kAgaDetailComponentCount>;
 
-constexpr Gas kLean = {0.965222, 0.002595, 0.005956, 0.018186, 0.004596, 0.0, 0.0,
-                       0.0,      0.0,      0.0,      0.000977, 0.001007, 0.000473, 0.000324,
-                       0.000664, 0.0,      0.0,      0.0,      0.0,      0.0,      0.0};
-constexpr Gas kRich = {0.859063, 0.010068, 0.014954, 0.084919, 0.023015, 0.0, 0.0,
-                       0.0,      0.0,      0.0,      0.003486, 0.003506, 0.000509, 0.00048,
-                       0.0,      0.0,      0.0,      0.0,      0.0,      0.0,      0.0};
+constexpr Gas kLean = {0.965222, 0.002595, 0.005956, 0.018186, 0.004596, 0.0, 0.0, 0.0, 0.0, 0.0, 0.000977,
+                       0.001007, 0.000473, 0.000324, 0.000664, 0.0,      0.0, 0.0, 0.0, 0.0, 0.0};
+constexpr Gas kRich = {0.859063, 0.010068, 0.014954, 0.084919, 0.023015, 0.0, 0.0, 0.0, 0.0, 0.0, 0.003486,
+                       0.003506, 0.000509, 0.00048,  0.0,      0.0,      0.0, 0.0, 0.0, 0.0, 0.0};
 
 Call detail(double p, double t, const Gas& gas) {
     return [=] {
@@ -89,14 +86,14 @@ TEST(GasModelCaches, DetailMethod) {
     Gas tooMuchWater = kLean;
     tooMuchWater[5] = 0.01;
     std::vector<Call> calls = {
-        detail(6, 300, kLean),       detail(6, 300, kRich),        detail(6, 300, kLean),  // A B A
-        detail(6, 300, methaneBit),  detail(6, 300, kLean),        detail(6, 300, argonBit),
-        detail(6, 300, negativeZero), detail(6, 300, kLean),
-        detail(6, above(300.0), kLean),   detail(6, 300, kLean),        detail(above(6.0), 300, kLean),
-        detail(70, 300, kLean),      detail(6, 300, kLean),        detail(6, 100, kLean),  // failing between
-        detail(6, 300, tooMuchWater), detail(6, 300, kLean),       detail(6, 0, kLean),    // 0 K
-        detail(6, kNaNd, kLean),      detail(kNaNd, 300, kLean),     detail(6, 300, kLean),  // NaN
-        detail(0, 300, kLean),       detail(1e-12, 300, kLean),    detail(60, 225, kRich),
+        detail(6, 300, kLean),        detail(6, 300, kRich),          detail(6, 300, kLean),  // A B A
+        detail(6, 300, methaneBit),   detail(6, 300, kLean),          detail(6, 300, argonBit),
+        detail(6, 300, negativeZero), detail(6, 300, kLean),          detail(6, above(300.0), kLean),
+        detail(6, 300, kLean),        detail(above(6.0), 300, kLean), detail(70, 300, kLean),
+        detail(6, 300, kLean),        detail(6, 100, kLean),                                  // failing between
+        detail(6, 300, tooMuchWater), detail(6, 300, kLean),          detail(6, 0, kLean),    // 0 K
+        detail(6, kNaNd, kLean),      detail(kNaNd, 300, kLean),      detail(6, 300, kLean),  // NaN
+        detail(0, 300, kLean),        detail(1e-12, 300, kLean),      detail(60, 225, kRich),
     };
     // More gases and temperatures than the caches hold, then the first again.
     for (int k = 0; k < 7; ++k) {
@@ -145,11 +142,13 @@ TEST(GasModelCaches, GrossMethods) {
     GrossInputs nan = base;
     nan.rd = kNaNd;
     std::vector<Call> calls = {
-        gross1(6, 300, base),  gross1(6, 300, other), gross1(6, 300, base),   gross1(6, 300, hvBit),
-        gross1(6, 300, base),  gross2(6, 300, base),  gross1(6, 300, base),   gross1(6, above(300.0), base),
-        gross1(6, 300, negativeNitrogen), gross1(6, 300, base), gross1(6, 600, base), gross1(6, 300, base),
-        gross1(6, 0, base),    gross1(6, 300, nan),   gross1(6, 300, base),   gross2(6, 300, nan),
-        gross2(6, 300, other), gross2(above(6.0), 300, other), gross2(-1, 300, base), gross2(6, 300, base),
+        gross1(6, 300, base),  gross1(6, 300, other),         gross1(6, 300, base),
+        gross1(6, 300, hvBit), gross1(6, 300, base),          gross2(6, 300, base),
+        gross1(6, 300, base),  gross1(6, above(300.0), base), gross1(6, 300, negativeNitrogen),
+        gross1(6, 300, base),  gross1(6, 600, base),          gross1(6, 300, base),
+        gross1(6, 0, base),    gross1(6, 300, nan),           gross1(6, 300, base),
+        gross2(6, 300, nan),   gross2(6, 300, other),         gross2(above(6.0), 300, other),
+        gross2(-1, 300, base), gross2(6, 300, base),
     };
     for (int k = 0; k < 6; ++k) {
         GrossInputs g = base;
@@ -188,11 +187,11 @@ TEST(GasModelCaches, Sgerg88) {
     SgergInputs nan = base;
     nan.co2 = kNaNd;
     std::vector<Call> calls = {
-        sgerg(60, 10, base),     sgerg(60, 10, other),  sgerg(60, 10, base),  sgerg(60, 10, hsBit),
-        sgerg(60, 10, base),     sgerg(60, above(10.0), base), sgerg(above(60.0), 10, base),
-        sgerg(60, 10, tooLight), sgerg(60, 10, base),   sgerg(130, 10, base), sgerg(60, 10, base),
-        sgerg(60, 10, noConvergence), sgerg(60, 10, base), sgerg(60, 10, nan), sgerg(60, 0, base),
-        sgerg(60, kNaNd, base),   sgerg(0, 10, base),    sgerg(120, -10, other),
+        sgerg(60, 10, base), sgerg(60, 10, other),         sgerg(60, 10, base),          sgerg(60, 10, hsBit),
+        sgerg(60, 10, base), sgerg(60, above(10.0), base), sgerg(above(60.0), 10, base), sgerg(60, 10, tooLight),
+        sgerg(60, 10, base), sgerg(130, 10, base),         sgerg(60, 10, base),          sgerg(60, 10, noConvergence),
+        sgerg(60, 10, base), sgerg(60, 10, nan),           sgerg(60, 0, base),           sgerg(60, kNaNd, base),
+        sgerg(0, 10, base),  sgerg(120, -10, other),
     };
     for (int k = 0; k < 6; ++k) {
         SgergInputs g = base;

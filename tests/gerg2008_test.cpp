@@ -23,27 +23,30 @@ constexpr double kR = 8.314472;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A 12-component natural gas.
-const Composition kNaturalGas =
-    compositionOf({{Component::Methane, 0.9},        {Component::Nitrogen, 0.03},
-           {Component::CarbonDioxide, 0.01}, {Component::Ethane, 0.04},
-           {Component::Propane, 0.01},       {Component::IsoButane, 0.003},
-           {Component::NormalButane, 0.003}, {Component::IsoPentane, 0.001},
-           {Component::NormalPentane, 0.001}, {Component::NormalHexane, 0.0005},
-           {Component::NormalHeptane, 0.0003}, {Component::Helium, 0.0012}});
+const Composition kNaturalGas = compositionOf({{Component::Methane, 0.9},
+                                               {Component::Nitrogen, 0.03},
+                                               {Component::CarbonDioxide, 0.01},
+                                               {Component::Ethane, 0.04},
+                                               {Component::Propane, 0.01},
+                                               {Component::IsoButane, 0.003},
+                                               {Component::NormalButane, 0.003},
+                                               {Component::IsoPentane, 0.001},
+                                               {Component::NormalPentane, 0.001},
+                                               {Component::NormalHexane, 0.0005},
+                                               {Component::NormalHeptane, 0.0003},
+                                               {Component::Helium, 0.0012}});
 // Rich in propane and the butanes: well below 275 K its pressure has a loop.
-const Composition kRichGas =
-    compositionOf({{Component::Methane, 0.6},
-           {Component::Ethane, 0.1},
-           {Component::Propane, 0.15},
-           {Component::NormalButane, 0.1},
-           {Component::NormalPentane, 0.05}});
+const Composition kRichGas = compositionOf({{Component::Methane, 0.6},
+                                            {Component::Ethane, 0.1},
+                                            {Component::Propane, 0.15},
+                                            {Component::NormalButane, 0.1},
+                                            {Component::NormalPentane, 0.05}});
 const Composition kHydrogenBlend = compositionOf({{Component::Methane, 0.8},
-                                          {Component::Hydrogen, 0.15},
-                                          {Component::CarbonDioxide, 0.03},
-                                          {Component::Nitrogen, 0.02}});
+                                                  {Component::Hydrogen, 0.15},
+                                                  {Component::CarbonDioxide, 0.03},
+                                                  {Component::Nitrogen, 0.02}});
 
-GasProperties at(double pressureMPa, double T, const Composition& gas,
-                 DensityRoot root = DensityRoot::Stable) {
+GasProperties at(double pressureMPa, double T, const Composition& gas, DensityRoot root = DensityRoot::Stable) {
     return computeGerg2008(Gerg2008Input{pressureMPa, T, gas, root});
 }
 
@@ -51,12 +54,10 @@ GasProperties atDensity(double rho, double T, const Composition& gas) {
     return computeGerg2008AtDensity(Gerg2008DensityInput{rho, T, gas});
 }
 
-
 // ---- Reference states ---------------------------------------------------------
 
 // Every output against the reference, the reference's units converted.
-void expectOutputs(const GasProperties& p, const reference::Outputs& r, double T,
-                   double tolerance) {
+void expectOutputs(const GasProperties& p, const reference::Outputs& r, double T, double tolerance) {
     const double RT = kR * T;
     expectClose("M", p.molarMassGPerMol, r.molarMass, tolerance);
     expectClose("dP/drho", p.dPdRhoMPaDm3PerMol * 1000.0, r.dPdD, tolerance);
@@ -72,8 +73,7 @@ void expectOutputs(const GasProperties& p, const reference::Outputs& r, double T
     expectClose("kappa", p.isentropicExponent, r.kappa, tolerance);
     // The Joule-Thomson coefficient is the difference of two terms of about
     // 1/(rho Cp) each.
-    expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance,
-                1.0 / (r.density * r.Cp));
+    expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance, 1.0 / (r.density * r.Cp));
 }
 
 TEST(Gerg2008Reference, ReproducesTheReferenceStates) {
@@ -136,8 +136,7 @@ TEST(Gerg2008Consistency, DerivativesMatchDifferencesAtPressure) {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
         propertychecks::expectPressureTemperatureDerivatives(
-            [&c](double P, double T) { return at(P, T, *c.gas, c.root); }, c.pressureMPa,
-            c.temperatureK, kR);
+            [&c](double P, double T) { return at(P, T, *c.gas, c.root); }, c.pressureMPa, c.temperatureK, kR);
     }
 }
 
@@ -158,19 +157,15 @@ TEST(Gerg2008Consistency, DerivativesMatchDifferencesAtDensity) {
         auto byRho = [&](double GasProperties::*m) { return (rhoUp.*m - rhoDown.*m) / dRho; };
         auto byT = [&](double GasProperties::*m) { return (tUp.*m - tDown.*m) / dT; };
 
-        expectClose("dP/drho", byRho(&GasProperties::pressureMPa), p.dPdRhoMPaDm3PerMol,
-                    tolerance);
-        expectClose("d2P/drho2", byRho(&GasProperties::dPdRhoMPaDm3PerMol),
-                    p.d2PdRho2MPaDm6PerMol2, tolerance, p.dPdRhoMPaDm3PerMol / rho);
+        expectClose("dP/drho", byRho(&GasProperties::pressureMPa), p.dPdRhoMPaDm3PerMol, tolerance);
+        expectClose("d2P/drho2", byRho(&GasProperties::dPdRhoMPaDm3PerMol), p.d2PdRho2MPaDm6PerMol2, tolerance,
+                    p.dPdRhoMPaDm3PerMol / rho);
         expectClose("dP/dT", byT(&GasProperties::pressureMPa), p.dPdTMPaPerK, tolerance);
-        expectClose("d2P/dT drho", byT(&GasProperties::dPdRhoMPaDm3PerMol),
-                    p.d2PdTdRhoMPaDm3PerMolK, tolerance);
-        expectClose("d2P/drho dT", byRho(&GasProperties::dPdTMPaPerK),
-                    p.d2PdTdRhoMPaDm3PerMolK, tolerance);
-        expectClose("(dU/dT)_rho = Cv", byT(&GasProperties::internalEnergyJPerMol),
-                    p.isochoricHeatCapacityJPerMolK, tolerance);
-        expectClose("(dA/dT)_rho = -S", byT(&GasProperties::helmholtzEnergyJPerMol),
-                    -p.entropyJPerMolK, tolerance, kR);
+        expectClose("d2P/dT drho", byT(&GasProperties::dPdRhoMPaDm3PerMol), p.d2PdTdRhoMPaDm3PerMolK, tolerance);
+        expectClose("d2P/drho dT", byRho(&GasProperties::dPdTMPaPerK), p.d2PdTdRhoMPaDm3PerMolK, tolerance);
+        expectClose("(dU/dT)_rho = Cv", byT(&GasProperties::internalEnergyJPerMol), p.isochoricHeatCapacityJPerMolK,
+                    tolerance);
+        expectClose("(dA/dT)_rho = -S", byT(&GasProperties::helmholtzEnergyJPerMol), -p.entropyJPerMolK, tolerance, kR);
         expectClose("(dA/drho)_T = P/rho^2", byRho(&GasProperties::helmholtzEnergyJPerMol),
                     1000.0 * p.pressureMPa / (rho * rho), tolerance);
     }
@@ -212,9 +207,8 @@ TEST(Gerg2008IdealGas, MixtureEntropyAndPressureDependence) {
     EXPECT_NEAR(low.entropyJPerMolK - higher.entropyJPerMolK, kR * std::log(10.0), 1e-7);
     EXPECT_NEAR(low.enthalpyJPerMol, higher.enthalpyJPerMol, 1e-4);
     // The speed of sound of an ideal gas.
-    const double ideal = std::sqrt(1000.0 * low.isobaricHeatCapacityJPerMolK /
-                                   low.isochoricHeatCapacityJPerMolK * kR * T0 /
-                                   low.molarMassGPerMol);
+    const double ideal = std::sqrt(1000.0 * low.isobaricHeatCapacityJPerMolK / low.isochoricHeatCapacityJPerMolK * kR *
+                                   T0 / low.molarMassGPerMol);
     EXPECT_NEAR(low.speedOfSoundMPerS, ideal, 1e-7 * ideal);
 }
 
@@ -231,15 +225,13 @@ TEST(Gerg2008Roots, TwoRootsTheStableOneByDefault) {
         SCOPED_TRACE(testing::Message() << c.pressureMPa << " MPa, " << c.temperatureK << " K");
         const GasProperties stable = at(c.pressureMPa, c.temperatureK, kRichGas);
         const GasProperties gas = at(c.pressureMPa, c.temperatureK, kRichGas, DensityRoot::GasLike);
-        const GasProperties liquid =
-            at(c.pressureMPa, c.temperatureK, kRichGas, DensityRoot::LiquidLike);
+        const GasProperties liquid = at(c.pressureMPa, c.temperatureK, kRichGas, DensityRoot::LiquidLike);
         for (const GasProperties* p : {&stable, &gas, &liquid}) {
             ASSERT_EQ(p->status, kGasPropertiesOk);
             EXPECT_EQ(p->densityRootCount, 2);
             EXPECT_GT(p->dPdRhoMPaDm3PerMol, 0.0);
             // The pressure at the root's density is the one asked for.
-            expectClose("pressure", atDensity(p->molarDensityMolPerDm3, c.temperatureK, kRichGas)
-                                        .pressureMPa,
+            expectClose("pressure", atDensity(p->molarDensityMolPerDm3, c.temperatureK, kRichGas).pressureMPa,
                         c.pressureMPa, 1e-9);
         }
         EXPECT_EQ(gas.densityRootIndex, 0);
@@ -258,8 +250,8 @@ TEST(Gerg2008Roots, TwoRootsTheStableOneByDefault) {
         GasProperties previous = atDensity(lo + step, c.temperatureK, kRichGas);
         for (int k = 2; k < 400 && !fallingRoot; ++k) {
             const GasProperties next = atDensity(lo + k * step, c.temperatureK, kRichGas);
-            fallingRoot = previous.pressureMPa > c.pressureMPa &&
-                          next.pressureMPa <= c.pressureMPa && next.dPdRhoMPaDm3PerMol < 0.0;
+            fallingRoot = previous.pressureMPa > c.pressureMPa && next.pressureMPa <= c.pressureMPa &&
+                          next.dPdRhoMPaDm3PerMol < 0.0;
             previous = next;
         }
         EXPECT_TRUE(fallingRoot);
@@ -280,8 +272,7 @@ TEST(Gerg2008Roots, RisingStretchesOfTheEquationsWavesAreNoRoots) {
     for (double rho = 5.0; rho < 9.0 && !risingOnTheWave; rho += 0.01) {
         const GasProperties below = atDensity(rho, T, kRichGas);
         const GasProperties above = atDensity(rho + 0.01, T, kRichGas);
-        risingOnTheWave = below.pressureMPa < P && above.pressureMPa >= P &&
-                          above.dPdRhoMPaDm3PerMol > 0.0;
+        risingOnTheWave = below.pressureMPa < P && above.pressureMPa >= P && above.dPdRhoMPaDm3PerMol > 0.0;
     }
     EXPECT_TRUE(risingOnTheWave);
     EXPECT_LT(gas.molarDensityMolPerDm3, 5.0);
@@ -296,8 +287,7 @@ TEST(Gerg2008Roots, NearTheCriticalRegionBetweenTwoLoops) {
     ASSERT_EQ(p.status, kGasPropertiesOk);
     EXPECT_EQ(p.densityRootCount, 1);
     EXPECT_GT(p.dPdRhoMPaDm3PerMol, 0.0);
-    expectClose("pressure", atDensity(p.molarDensityMolPerDm3, 265.0, kRichGas).pressureMPa, 3.6,
-                1e-9);
+    expectClose("pressure", atDensity(p.molarDensityMolPerDm3, 265.0, kRichGas).pressureMPa, 3.6, 1e-9);
     EXPECT_GT(p.molarDensityMolPerDm3, 5.0);
     EXPECT_LT(p.molarDensityMolPerDm3, 7.0);
 }
@@ -359,8 +349,8 @@ TEST(Gerg2008Roots, PressureRisesEverywhereWhereOneRootIsAssumed) {
     // searched, for every pure component and binary.
     auto minimumSlope = [](const double* x) {
         const gerg2008::Mixture& mixture = gerg2008::mixtureOf(x);
-        const gerg2008::TemperatureTerms terms = gerg2008::temperatureTerms(
-            mixture, mixture.reducingTemperature / gerg2008::kSingleRootTau);
+        const gerg2008::TemperatureTerms terms =
+            gerg2008::temperatureTerms(mixture, mixture.reducingTemperature / gerg2008::kSingleRootTau);
         double lowest = 1.0;
         for (double delta = 0.01; delta <= gerg2008::kMaxReducedDensity; delta += 0.01) {
             const gerg2008::PressureTerms p = gerg2008::pressureTerms(mixture, terms, delta);
@@ -404,25 +394,18 @@ TEST(Gerg2008Status, RefusedInputsEachTheirOwnStatus) {
     };
     const Case cases[] = {
         {"pressure NaN", kNaN, 300.0, &kNaturalGas, DensityRoot::Stable, kGasPropertiesNotFinite},
-        {"temperature infinite", 6.0, std::numeric_limits<double>::infinity(), &kNaturalGas,
-         DensityRoot::Stable, kGasPropertiesNotFinite},
+        {"temperature infinite", 6.0, std::numeric_limits<double>::infinity(), &kNaturalGas, DensityRoot::Stable,
+         kGasPropertiesNotFinite},
         {"fraction NaN", 6.0, 300.0, &nanFraction, DensityRoot::Stable, kGasPropertiesNotFinite},
-        {"temperature 0", 6.0, 0.0, &kNaturalGas, DensityRoot::Stable,
-         kGasPropertiesTemperatureNotPositive},
-        {"temperature negative", 6.0, -10.0, &kNaturalGas, DensityRoot::Stable,
-         kGasPropertiesTemperatureNotPositive},
-        {"pressure 0", 0.0, 300.0, &kNaturalGas, DensityRoot::Stable,
-         kGasPropertiesPressureNotPositive},
-        {"pressure negative", -0.1, 300.0, &kNaturalGas, DensityRoot::Stable,
-         kGasPropertiesPressureNotPositive},
-        {"fraction negative", 6.0, 300.0, &negative, DensityRoot::Stable,
-         kGasPropertiesNegativeFraction},
+        {"temperature 0", 6.0, 0.0, &kNaturalGas, DensityRoot::Stable, kGasPropertiesTemperatureNotPositive},
+        {"temperature negative", 6.0, -10.0, &kNaturalGas, DensityRoot::Stable, kGasPropertiesTemperatureNotPositive},
+        {"pressure 0", 0.0, 300.0, &kNaturalGas, DensityRoot::Stable, kGasPropertiesPressureNotPositive},
+        {"pressure negative", -0.1, 300.0, &kNaturalGas, DensityRoot::Stable, kGasPropertiesPressureNotPositive},
+        {"fraction negative", 6.0, 300.0, &negative, DensityRoot::Stable, kGasPropertiesNegativeFraction},
         {"sum above 1 + 1e-4", 6.0, 300.0, &high, DensityRoot::Stable, kGasPropertiesFractionSum},
         {"sum below 1 - 1e-4", 6.0, 300.0, &low, DensityRoot::Stable, kGasPropertiesFractionSum},
-        {"root choice unknown", 6.0, 300.0, &kNaturalGas, static_cast<DensityRoot>(3),
-         kGasPropertiesUnknownRoot},
-        {"no density that high", 1e5, 300.0, &kNaturalGas, DensityRoot::Stable,
-         kGasPropertiesNoDensity},
+        {"root choice unknown", 6.0, 300.0, &kNaturalGas, static_cast<DensityRoot>(3), kGasPropertiesUnknownRoot},
+        {"no density that high", 1e5, 300.0, &kNaturalGas, DensityRoot::Stable, kGasPropertiesNoDensity},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -483,13 +466,10 @@ TEST(Gerg2008Status, OutsideTheRangesValuesWithAWarning) {
         // At 60 K tau^t reaches 1e15 in terms that cancel: the relations
         // hold to a few parts in 1e11 there.
         propertychecks::expectConsistent(p, c.temperatureK, kR, 1e-9);
-        EXPECT_EQ(computeGerg2008Density({c.pressureMPa, c.temperatureK, kNaturalGas,
-                                          DensityRoot::Stable})
-                      .status,
+        EXPECT_EQ(computeGerg2008Density({c.pressureMPa, c.temperatureK, kNaturalGas, DensityRoot::Stable}).status,
                   c.status);
         // At a given density the range is that of the pressure found.
-        EXPECT_EQ(atDensity(p.molarDensityMolPerDm3, c.temperatureK, kNaturalGas).status,
-                  c.status);
+        EXPECT_EQ(atDensity(p.molarDensityMolPerDm3, c.temperatureK, kNaturalGas).status, c.status);
     }
 }
 

@@ -98,14 +98,14 @@ struct DetailGas {
 // Fractions in the 21-component order.
 constexpr DetailGas kDetailGases[] = {
     {"methane", {1.0}},
-    {"twelve", {0.9, 0.03, 0.01, 0.04, 0.01, 0, 0, 0, 0, 0, 0.003, 0.003, 0.001, 0.001, 0.0005,
-                0.0003, 0, 0, 0, 0.0012, 0}},
-    {"all21", {0.8, 0.05, 0.04, 0.05, 0.02, 0.0001, 0.005, 0.005, 0.005, 0.002, 0.005, 0.005,
-               0.002, 0.002, 0.0008, 0.0004, 0.0004, 0.0004, 0.0004, 0.003, 0.0039}},
+    {"twelve",
+     {0.9, 0.03, 0.01, 0.04, 0.01, 0, 0, 0, 0, 0, 0.003, 0.003, 0.001, 0.001, 0.0005, 0.0003, 0, 0, 0, 0.0012, 0}},
+    {"all21", {0.8,   0.05,  0.04,  0.05,   0.02,   0.0001, 0.005,  0.005,  0.005, 0.002, 0.005,
+               0.005, 0.002, 0.002, 0.0008, 0.0004, 0.0004, 0.0004, 0.0004, 0.003, 0.0039}},
     {"lean", {0.55, 0.3, 0.1, 0.05}},
     {"wetter", {0.8, 0.0, 0.0, 0.2}},
-    {"propane-high", {0.9, 0.0, 0.0, 0.04, 0.06}},       // propane above its limit
-    {"short-sum", {0.9, 0.03, 0.01, 0.05}},              // fractions sum to 0.99
+    {"propane-high", {0.9, 0.0, 0.0, 0.04, 0.06}},  // propane above its limit
+    {"short-sum", {0.9, 0.03, 0.01, 0.05}},         // fractions sum to 0.99
     {"nan-hexane", {0.9, 0.05, 0.05, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kNaN}},
 };
 
@@ -115,10 +115,9 @@ void detailGrid(Results& out) {
             for (double t : kAgaTemperatures) {
                 const double* x = gas.x;
                 out.begin("aga3 %s p=%.17g t=%.17g", gas.name, p, t);
-                facadeResult(out, OrvoCalcsClass::aga3Calc(
-                                      p, t, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8],
-                                      x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16],
-                                      x[17], x[18], x[19], x[20]));
+                facadeResult(out, OrvoCalcsClass::aga3Calc(p, t, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8],
+                                                           x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17],
+                                                           x[18], x[19], x[20]));
             }
         }
     }
@@ -128,18 +127,16 @@ struct GrossGas {
     uint8_t reference;
     double calorificValue;  // MJ/m3 (method 1)
     double standardDensity;
-    double n2;              // method 2
+    double n2;  // method 2
     double co2;
     double h2;
     double co;
 };
 
 constexpr GrossGas kGrossGases[] = {
-    {0, 40.0, 0.8, 0.03, 0.01, 0.0, 0.0},
-    {4, 38.0, 0.8125, 0.02, 0.006, 0.0, 0.0},
-    {2, 44.0, 0.95, 0.1, 0.05, 0.02, 0.01},
-    {1, 34.0, 0.75, 0.2, 0.2, 0.05, 0.02},
-    {3, 25.0, 1.3, 0.6, 0.4, 0.0, 0.0},  // outside the gross limits
+    {0, 40.0, 0.8, 0.03, 0.01, 0.0, 0.0},   {4, 38.0, 0.8125, 0.02, 0.006, 0.0, 0.0},
+    {2, 44.0, 0.95, 0.1, 0.05, 0.02, 0.01}, {1, 34.0, 0.75, 0.2, 0.2, 0.05, 0.02},
+    {3, 25.0, 1.3, 0.6, 0.4, 0.0, 0.0},    // outside the gross limits
     {5, 40.0, 0.8, 0.03, 0.01, 0.0, 0.0},  // reference condition above 4
     {0, kNaN, kNaN, kNaN, 0.01, 0.0, 0.0},
 };
@@ -150,13 +147,11 @@ void grossGrid(Results& out) {
         for (double p : kAgaPressures) {
             for (double t : kAgaTemperatures) {
                 out.begin("gross1 gas=%d p=%.17g t=%.17g", gasIndex, p, t);
-                facadeResult(out, OrvoCalcsClass::aga8GrossMethod1Calc(
-                                      p, t, g.reference, g.calorificValue, g.standardDensity,
-                                      g.co2, g.h2, g.co));
+                facadeResult(out, OrvoCalcsClass::aga8GrossMethod1Calc(p, t, g.reference, g.calorificValue,
+                                                                       g.standardDensity, g.co2, g.h2, g.co));
                 out.begin("gross2 gas=%d p=%.17g t=%.17g", gasIndex, p, t);
-                facadeResult(out, OrvoCalcsClass::aga8GrossMethod2Calc(
-                                      p, t, g.reference, g.standardDensity, g.n2, g.co2, g.h2,
-                                      g.co));
+                facadeResult(out, OrvoCalcsClass::aga8GrossMethod2Calc(p, t, g.reference, g.standardDensity, g.n2,
+                                                                       g.co2, g.h2, g.co));
             }
         }
         ++gasIndex;
@@ -164,10 +159,8 @@ void grossGrid(Results& out) {
 }
 
 // SGERG-88 in bar and degC, NX-19 in bar and K.
-constexpr double kBarPressures[] = {kNaN, -1.0,  0.0,  1.0,   10.0, 25.0,
-                                    40.0, 60.0, 80.0, 120.0, 150.0};
-constexpr double kCelsiusTemperatures[] = {kNaN, -30.0, -10.0, 0.0,  10.0,
-                                           25.0, 40.0,  60.0,  65.0, kInf};
+constexpr double kBarPressures[] = {kNaN, -1.0, 0.0, 1.0, 10.0, 25.0, 40.0, 60.0, 80.0, 120.0, 150.0};
+constexpr double kCelsiusTemperatures[] = {kNaN, -30.0, -10.0, 0.0, 10.0, 25.0, 40.0, 60.0, 65.0, kInf};
 
 constexpr GrossGas kSgergGases[] = {
     {0, 40.66, 0.581 * 1.292923, 0.0, 0.006, 0.0, 0.0},
@@ -189,8 +182,8 @@ void sgergGrid(Results& out) {
         for (double p : kBarPressures) {
             for (double t : kCelsiusTemperatures) {
                 out.begin("sgerg gas=%d p=%.17g t=%.17g", gasIndex, p, t);
-                facadeResult(out, OrvoCalcsClass::gerg88Calc(p, t, g.reference, g.standardDensity,
-                                                             g.calorificValue, g.co2, g.h2));
+                facadeResult(out, OrvoCalcsClass::gerg88Calc(p, t, g.reference, g.standardDensity, g.calorificValue,
+                                                             g.co2, g.h2));
             }
         }
         ++gasIndex;
@@ -205,8 +198,7 @@ void nx19Grid(Results& out) {
         for (double p : kBarPressures) {
             for (double t : kKelvinTemperatures) {
                 out.begin("nx19 gas=%d p=%.17g t=%.17g", gasIndex, p, t);
-                facadeResult(out, OrvoCalcsClass::agaNx19Calc(p, t, g.reference,
-                                                              g.standardDensity, g.n2, g.co2));
+                facadeResult(out, OrvoCalcsClass::agaNx19Calc(p, t, g.reference, g.standardDensity, g.n2, g.co2));
             }
         }
         ++gasIndex;
@@ -224,15 +216,15 @@ struct ProtocolUnits {
 };
 
 constexpr ProtocolUnits kProtocolUnits[] = {
-    {0, 7, 60.0, 32, 26.85, 92},        // HART bar, degC, kg/m3
-    {0, 12, 6000.0, 35, 300.0, 94},     // HART kPa, K, lb/ft3
-    {0, 237, 6.0, 33, 80.33, 92},       // HART MPa, degF
-    {2, 1137, 60.0, 1001, 26.85, 1097}, // Fieldbus bar, degC, kg/m3
-    {1, 1137, 60.0, 1000, 300.0, 1097}, // PROFIBUS bar, K
-    {0, 156, 60.0, 32, 26.85, 92},      // pressure code not translated
-    {0, 7, 60.0, 41, 26.85, 92},        // temperature code is no temperature
-    {0, 7, 60.0, 32, 26.85, 7},         // density code is no density
-    {3, 7, 60.0, 32, 26.85, 92},        // no such protocol
+    {0, 7, 60.0, 32, 26.85, 92},         // HART bar, degC, kg/m3
+    {0, 12, 6000.0, 35, 300.0, 94},      // HART kPa, K, lb/ft3
+    {0, 237, 6.0, 33, 80.33, 92},        // HART MPa, degF
+    {2, 1137, 60.0, 1001, 26.85, 1097},  // Fieldbus bar, degC, kg/m3
+    {1, 1137, 60.0, 1000, 300.0, 1097},  // PROFIBUS bar, K
+    {0, 156, 60.0, 32, 26.85, 92},       // pressure code not translated
+    {0, 7, 60.0, 41, 26.85, 92},         // temperature code is no temperature
+    {0, 7, 60.0, 32, 26.85, 7},          // density code is no density
+    {3, 7, 60.0, 32, 26.85, 92},         // no such protocol
 };
 
 void protocolGrid(Results& out) {
@@ -244,26 +236,21 @@ void protocolGrid(Results& out) {
             const double p = u.pressureValue;
             const double t = u.temperatureValue;
             out.begin("p-sgerg units=%d ref=%d", unitIndex, reference);
-            facadeResult(out, OrvoCalcsClass::gerg88Calc(c, p, u.pressure, t, u.temperature,
-                                                         reference, 0.8, u.density, 40.0, 0,
-                                                         0.01, 0.0));
+            facadeResult(out, OrvoCalcsClass::gerg88Calc(c, p, u.pressure, t, u.temperature, reference, 0.8, u.density,
+                                                         40.0, 0, 0.01, 0.0));
             out.begin("p-aga3 units=%d ref=%d", unitIndex, reference);
-            facadeResult(out, OrvoCalcsClass::aga3Calc(
-                                  c, p, u.pressure, t, u.temperature, x[0], x[1], x[2], x[3],
-                                  x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13],
-                                  x[14], x[15], x[16], x[17], x[18], x[19], x[20]));
+            facadeResult(out, OrvoCalcsClass::aga3Calc(c, p, u.pressure, t, u.temperature, x[0], x[1], x[2], x[3], x[4],
+                                                       x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14],
+                                                       x[15], x[16], x[17], x[18], x[19], x[20]));
             out.begin("p-gross1 units=%d ref=%d", unitIndex, reference);
-            facadeResult(out, OrvoCalcsClass::aga8GrossMethod1Calc(
-                                  c, p, u.pressure, t, u.temperature, reference, 40.0, 0, 0.8,
-                                  u.density, 0.01, 0.0, 0.0));
+            facadeResult(out, OrvoCalcsClass::aga8GrossMethod1Calc(c, p, u.pressure, t, u.temperature, reference, 40.0,
+                                                                   0, 0.8, u.density, 0.01, 0.0, 0.0));
             out.begin("p-gross2 units=%d ref=%d", unitIndex, reference);
-            facadeResult(out, OrvoCalcsClass::aga8GrossMethod2Calc(
-                                  c, p, u.pressure, t, u.temperature, reference, 0.8, u.density,
-                                  0.03, 0.01, 0.0, 0.0));
+            facadeResult(out, OrvoCalcsClass::aga8GrossMethod2Calc(c, p, u.pressure, t, u.temperature, reference, 0.8,
+                                                                   u.density, 0.03, 0.01, 0.0, 0.0));
             out.begin("p-nx19 units=%d ref=%d", unitIndex, reference);
-            facadeResult(out, OrvoCalcsClass::agaNx19Calc(c, p, u.pressure, t, u.temperature,
-                                                          reference, 0.8, u.density, 0.03,
-                                                          0.01));
+            facadeResult(out, OrvoCalcsClass::agaNx19Calc(c, p, u.pressure, t, u.temperature, reference, 0.8, u.density,
+                                                          0.03, 0.01));
         }
         ++unitIndex;
     }
@@ -298,11 +285,10 @@ void conversionGrid(Results& out) {
 
 void iapwsGrid(Results& out) {
     constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
-    constexpr float pressures[] = {kNaNf, 0.0f, 0.001f, 0.1f, 1.0f, 5.0f, 10.0f, 16.5f, 22.064f,
-                                   25.0f, 50.0f, 100.0f, 120.0f};
-    constexpr float temperatures[] = {kNaNf,  273.15f, 300.0f,  373.15f, 500.0f,  623.15f,
-                                      647.0f, 700.0f,  863.15f, 1073.15f, 1500.0f, 2273.15f,
-                                      2500.0f};
+    constexpr float pressures[] = {kNaNf, 0.0f,    0.001f, 0.1f,  1.0f,   5.0f,  10.0f,
+                                   16.5f, 22.064f, 25.0f,  50.0f, 100.0f, 120.0f};
+    constexpr float temperatures[] = {kNaNf,  273.15f, 300.0f,   373.15f, 500.0f,   623.15f, 647.0f,
+                                      700.0f, 863.15f, 1073.15f, 1500.0f, 2273.15f, 2500.0f};
     for (float p : pressures) {
         for (float t : temperatures) {
             for (float density : {300.0f, 600.0f}) {
@@ -340,7 +326,8 @@ const ConfigCase kConfigCases[] = {
     {"gas-3", [] { return gasFlowRecord(3); }},
     {"gas-sgerg", [] { return gasFlowRecord(4); }},
     {"gas-detail", [] { return gasFlowRecord(5); }},
-    {"steam", [] {
+    {"steam",
+     [] {
          OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord();
          r.gpd_medium_selection = 1;
          r.gpd_temperature_range_high_limit_value = 400.0f;
@@ -348,22 +335,26 @@ const ConfigCase kConfigCases[] = {
          r.gpd_temperature_substitute_value = 250.0f;
          return r;
      }},
-    {"water", [] {
+    {"water",
+     [] {
          OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord();
          r.gpd_medium_selection = 0;
          return r;
      }},
-    {"bad-unit", [] {
+    {"bad-unit",
+     [] {
          OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord();
          r.gpd_p_dp_unit = OrvoCalcs::fixtures::kUnknownCode;
          return r;
      }},
-    {"dp-range-outside", [] {
+    {"dp-range-outside",
+     [] {
          OrvoDbClass r = OrvoCalcs::fixtures::validFlowRecord();
          r.gpd_p_dp_range_high_limit_value = 500.0f;
          return r;
      }},
-    {"level-volume-equal", [] {
+    {"level-volume-equal",
+     [] {
          OrvoDbClass r = OrvoCalcs::fixtures::validLevelRecord();
          r.lcd_volume_range_low_limit_value = r.lcd_volume_range_high_limit_value;
          return r;
@@ -378,16 +369,12 @@ void configGrid(Results& out) {
         out.status(status);
         out.number(record.gpd_configuration_result);
         out.number(record.gpd_warning_result);
-        for (float value : {record.fcd_temperature_base_condition_value,
-                            record.fcd_density_base_condition_value,
-                            record.fcd_mass_flow_range_high_limit_value,
-                            record.fcd_mass_flow_range_low_limit_value,
-                            record.fcd_volume_flow_range_high_limit_value,
-                            record.fcd_volume_flow_range_low_limit_value,
-                            record.fcd_heat_transfer_rate_range_high_limit_value,
-                            record.fcd_heat_transfer_rate_range_low_limit_value,
-                            record.lcd_mass_range_high_limit_value,
-                            record.lcd_mass_range_low_limit_value}) {
+        for (float value :
+             {record.fcd_temperature_base_condition_value, record.fcd_density_base_condition_value,
+              record.fcd_mass_flow_range_high_limit_value, record.fcd_mass_flow_range_low_limit_value,
+              record.fcd_volume_flow_range_high_limit_value, record.fcd_volume_flow_range_low_limit_value,
+              record.fcd_heat_transfer_rate_range_high_limit_value, record.fcd_heat_transfer_rate_range_low_limit_value,
+              record.lcd_mass_range_high_limit_value, record.lcd_mass_range_low_limit_value}) {
             out.bits(value);
         }
         out.end();
@@ -441,8 +428,7 @@ TEST(GoldenResults, EveryCalculationMatchesTheCommittedResultsBitForBit) {
     for (std::size_t i = 0; i < actual.size(); ++i) {
         if (actual[i] != expected[i]) {
             if (++mismatches <= 20) {
-                ADD_FAILURE() << "line " << i + 1 << "\n  expected " << expected[i]
-                              << "\n  actual   " << actual[i];
+                ADD_FAILURE() << "line " << i + 1 << "\n  expected " << expected[i] << "\n  actual   " << actual[i];
             }
         }
     }

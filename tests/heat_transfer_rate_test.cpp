@@ -26,9 +26,7 @@ protected:
         flowReplaceStaticFrequentStaticDefault = savedImage_;
         std::memcpy(&ramTbl, &savedRamTbl_, sizeof ramTbl);
     }
-    static _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() {
-        return flowReplaceStaticFrequentStaticDefault;
-    }
+    static _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() { return flowReplaceStaticFrequentStaticDefault; }
     // A liquid whose specific heat table is prepared as the configuration
     // check prepares it.
     static void setSpecificHeatTable(const float (&temperatures)[5], const float (&heats)[5]) {
@@ -38,8 +36,7 @@ protected:
             image().spline_specific_heat_transfer_rate_table_values[i] = heats[i];
         }
         spline1d(image().spline_specific_heat_temperature_table_values,
-                 image().spline_specific_heat_transfer_rate_table_values, 5,
-                 ramTbl.structSpline.specificHeat2ndDer);
+                 image().spline_specific_heat_transfer_rate_table_values, 5, ramTbl.structSpline.specificHeat2ndDer);
     }
 
 private:
@@ -51,8 +48,7 @@ TEST_F(HeatTransferRate, WaterAndSteamCarryTheIf97Enthalpy) {
     for (uint8_t medium : {kMediumWater, kMediumSuperheatedSteam, kMediumSaturatedSteam}) {
         image().medium_selection = medium;
         // Liquid water at 20 degC and 1 MPa: h = 84.8585 kJ/kg.
-        EXPECT_NEAR(HeatTransferRateCalcultaion(20.0f, 1.0f, 998.0f, 1.0f), 84.8585, 1e-3)
-            << "medium " << int(medium);
+        EXPECT_NEAR(HeatTransferRateCalcultaion(20.0f, 1.0f, 998.0f, 1.0f), 84.8585, 1e-3) << "medium " << int(medium);
         EXPECT_NEAR(HeatTransferRateCalcultaion(20.0f, 1.0f, 998.0f, 2.5f), 2.5 * 84.8585, 3e-3);
         // Vapour at 200 degC and 1 MPa.
         EXPECT_NEAR(HeatTransferRateCalcultaion(200.0f, 1.0f, 4.85f, 1.0f), 2828.26, 0.01);
@@ -81,18 +77,15 @@ TEST_F(HeatTransferRate, SaturatedSteamAtTheFittedBaseTemperatureIsLiquid) {
 
 TEST_F(HeatTransferRate, LiquidUsesTheSpecificHeatTableAndAbsoluteTemperature) {
     setSpecificHeatTable({0.0f, 20.0f, 40.0f, 60.0f, 80.0f}, {4.18f, 4.18f, 4.18f, 4.18f, 4.18f});
-    EXPECT_FLOAT_EQ(HeatTransferRateCalcultaion(20.0f, 1.0f, 1000.0f, 2.0f),
-                    2.0f * 4.18f * (20.0f + 273.15f));
+    EXPECT_FLOAT_EQ(HeatTransferRateCalcultaion(20.0f, 1.0f, 1000.0f, 2.0f), 2.0f * 4.18f * (20.0f + 273.15f));
 
     // A curved table, 2.0 and 2.5 alternating every 25 degC: the natural
     // spline's second derivative at 25 degC is -0.048/14, which lifts the
     // heat at 12.5 degC above the chord's 2.25 by 11.25/84.
     setSpecificHeatTable({0.0f, 25.0f, 50.0f, 75.0f, 100.0f}, {2.0f, 2.5f, 2.0f, 2.5f, 2.0f});
     const double heat = 2.25 + 11.25 / 84.0;
-    EXPECT_NEAR(HeatTransferRateCalcultaion(12.5f, 1.0f, 1000.0f, 3.0f),
-                3.0 * heat * (12.5 + 273.15), 1e-3);
-    EXPECT_NEAR(HeatTransferRateCalcultaion(87.5f, 1.0f, 1000.0f, 3.0f),
-                3.0 * heat * (87.5 + 273.15), 1e-3);
+    EXPECT_NEAR(HeatTransferRateCalcultaion(12.5f, 1.0f, 1000.0f, 3.0f), 3.0 * heat * (12.5 + 273.15), 1e-3);
+    EXPECT_NEAR(HeatTransferRateCalcultaion(87.5f, 1.0f, 1000.0f, 3.0f), 3.0 * heat * (87.5 + 273.15), 1e-3);
 }
 
 TEST_F(HeatTransferRate, NoRateWhereNoneIsComputed) {

@@ -26,18 +26,12 @@ struct EnthalpyCase {
 // The verification values published with IF97 (the region 3 pressures are
 // those the formulation gives at the listed density and temperature).
 constexpr EnthalpyCase kVerification[] = {
-    {3.0f, 300.0f, 0.0f, kIf97Region1, 115.331273},
-    {80.0f, 300.0f, 0.0f, kIf97Region1, 184.142828},
-    {3.0f, 500.0f, 0.0f, kIf97Region1, 975.542239},
-    {0.0035f, 300.0f, 0.0f, kIf97Region2, 2549.91145},
-    {0.0035f, 700.0f, 0.0f, kIf97Region2, 3335.68375},
-    {30.0f, 700.0f, 0.0f, kIf97Region2, 2631.49474},
-    {25.5837018f, 650.0f, 500.0f, kIf97Region3, 1863.43019},
-    {22.2930643f, 650.0f, 200.0f, kIf97Region3, 2375.12401},
-    {78.3095639f, 750.0f, 500.0f, kIf97Region3, 2258.68845},
-    {0.5f, 1500.0f, 0.0f, kIf97Region5, 5219.76855},
-    {30.0f, 1500.0f, 0.0f, kIf97Region5, 5167.23514},
-    {30.0f, 2000.0f, 0.0f, kIf97Region5, 6571.22604},
+    {3.0f, 300.0f, 0.0f, kIf97Region1, 115.331273},          {80.0f, 300.0f, 0.0f, kIf97Region1, 184.142828},
+    {3.0f, 500.0f, 0.0f, kIf97Region1, 975.542239},          {0.0035f, 300.0f, 0.0f, kIf97Region2, 2549.91145},
+    {0.0035f, 700.0f, 0.0f, kIf97Region2, 3335.68375},       {30.0f, 700.0f, 0.0f, kIf97Region2, 2631.49474},
+    {25.5837018f, 650.0f, 500.0f, kIf97Region3, 1863.43019}, {22.2930643f, 650.0f, 200.0f, kIf97Region3, 2375.12401},
+    {78.3095639f, 750.0f, 500.0f, kIf97Region3, 2258.68845}, {0.5f, 1500.0f, 0.0f, kIf97Region5, 5219.76855},
+    {30.0f, 1500.0f, 0.0f, kIf97Region5, 5167.23514},        {30.0f, 2000.0f, 0.0f, kIf97Region5, 6571.22604},
 };
 
 TEST(Iapws, ReproducesThePublishedVerificationEnthalpies) {
@@ -64,11 +58,9 @@ TEST(Iapws, HighPressureVapourStaysFinite) {
 
 TEST(Iapws, SaturationPressureMatchesPublishedValues) {
     // T in K, p in MPa, from the verification table of the region 4 equation.
-    constexpr double kSaturation[][2] = {
-        {300.0, 0.00353658941}, {500.0, 2.63889776}, {600.0, 12.3443146}};
+    constexpr double kSaturation[][2] = {{300.0, 0.00353658941}, {500.0, 2.63889776}, {600.0, 12.3443146}};
     for (const auto& s : kSaturation) {
-        EXPECT_NEAR(if97SaturationPressure(static_cast<float>(s[0])), s[1], s[1] * 1e-6)
-            << s[0] << " K";
+        EXPECT_NEAR(if97SaturationPressure(static_cast<float>(s[0])), s[1], s[1] * 1e-6) << s[0] << " K";
     }
 }
 
@@ -136,15 +128,14 @@ TEST(Power, IntegerPowers) {
         float expected;
     };
     constexpr Case kCases[] = {
-        {2.0f, 10, 1024.0f},   {2.0f, -2, 0.25f},    {0.0f, 0, 1.0f},
-        {kNaN, 0, 1.0f},       {0.0f, 3, 0.0f},      {-1.5f, 3, -3.375f},
-        {0.0f, -1, kInf},      {-2.0f, 25, -33554432.0f}, {2.0f, -24, 1.0f / 16777216.0f},
+        {2.0f, 10, 1024.0f},      {2.0f, -2, 0.25f},         {0.0f, 0, 1.0f},
+        {kNaN, 0, 1.0f},          {0.0f, 3, 0.0f},           {-1.5f, 3, -3.375f},
+        {0.0f, -1, kInf},         {-2.0f, 25, -33554432.0f}, {2.0f, -24, 1.0f / 16777216.0f},
         {3.0f, 17, 129140163.0f},  // 3^7 pass, then one pass of 3^10
-        {2.0f, 32767, kInf},   {2.0f, -32768, 0.0f},
+        {2.0f, 32767, kInf},      {2.0f, -32768, 0.0f},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(power(c.mantissa, c.exponent), c.expected)
-            << c.mantissa << "^" << c.exponent;
+        EXPECT_EQ(power(c.mantissa, c.exponent), c.expected) << c.mantissa << "^" << c.exponent;
     }
     EXPECT_TRUE(std::isnan(power(kNaN, 3)));
     // Every pass shape against the real power; the single-precision roundings
@@ -198,8 +189,7 @@ TEST_F(SaturationTemperature, PressuresOutsideTheFitAreTakenAtItsLimits) {
 TEST_F(SaturationTemperature, OtherMediaGetNoTemperature) {
     for (uint8_t medium : {kMediumGas, kMediumLiquid, uint8_t{5}, uint8_t{255}}) {
         flowReplaceStaticFrequentStaticDefault.medium_selection = medium;
-        EXPECT_EQ(CalcSatSteamBndryTmp(1.0f), kSatSteamNoMediumTemperature)
-            << "medium " << int(medium);
+        EXPECT_EQ(CalcSatSteamBndryTmp(1.0f), kSatSteamNoMediumTemperature) << "medium " << int(medium);
     }
 }
 

@@ -24,8 +24,7 @@ struct PhysicalUnit {
 void expectPhysical(Conversion into, Conversion outOf, const std::vector<PhysicalUnit>& units) {
     for (const PhysicalUnit& u : units) {
         for (const uint16_t code : u.codes) {
-            EXPECT_NEAR(into(code, 1.0f, nullptr) / u.baseUnitsPerUnit, 1.0, u.tolerance)
-                << "into base, code " << code;
+            EXPECT_NEAR(into(code, 1.0f, nullptr) / u.baseUnitsPerUnit, 1.0, u.tolerance) << "into base, code " << code;
             EXPECT_NEAR(outOf(code, 1.0f, nullptr) * u.baseUnitsPerUnit, 1.0, u.tolerance)
                 << "out of base, code " << code;
         }
@@ -42,34 +41,31 @@ struct Case {
 void expectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         uint16_t status = 42;
-        EXPECT_EQ(c.f(c.code, c.value, &status), c.expected)
-            << "code " << c.code << " value " << c.value;
+        EXPECT_EQ(c.f(c.code, c.value, &status), c.expected) << "code " << c.code << " value " << c.value;
         EXPECT_EQ(status, 0);
     }
 }
 
-constexpr double kInch = 0.0254;   // m
-constexpr double kFoot = 0.3048;   // m
-constexpr double kYard = 0.9144;   // m
-constexpr double kMile = 1609.344; // m
-constexpr double kPound = 0.45359237;  // kg
+constexpr double kInch = 0.0254;                             // m
+constexpr double kFoot = 0.3048;                             // m
+constexpr double kYard = 0.9144;                             // m
+constexpr double kMile = 1609.344;                           // m
+constexpr double kPound = 0.45359237;                        // kg
 constexpr double kUsGallon = 231.0 * kInch * kInch * kInch;  // m3
-constexpr double kImperialGallon = 0.00454609;                // m3
+constexpr double kImperialGallon = 0.00454609;               // m3
 
 TEST(LevelUnits, AgreeWithDefinedSizes) {
     const std::vector<PhysicalUnit> units = {
-        {{10}, 1.0},      {{11}, 1e3},          {{692}, 0.1},    {{12}, 1e-2},
-        {{13}, 1e-3},     {{14, 593}, 1e-6},    {{15}, 1e-9},    {{17}, 1e-10},
-        {{16}, 1e-12},    {{18}, kFoot},        {{19}, kInch},   {{594}, 1e-3 * kInch},
-        {{20}, kYard},    {{21}, kMile},        {{22}, 1852.0},
+        {{10}, 1.0},       {{11}, 1e3},           {{692}, 0.1},  {{12}, 1e-2},  {{13}, 1e-3},
+        {{14, 593}, 1e-6}, {{15}, 1e-9},          {{17}, 1e-10}, {{16}, 1e-12}, {{18}, kFoot},
+        {{19}, kInch},     {{594}, 1e-3 * kInch}, {{20}, kYard}, {{21}, kMile}, {{22}, 1852.0},
     };
     expectPhysical(Level_Unit_convToMeter_RESULT, Level_Unit_convFromMeter_RESULT, units);
 }
 
 TEST(DiameterUnits, AgreeWithDefinedSizes) {
     const std::vector<PhysicalUnit> units = {
-        {{10}, 1e3},          {{12}, 10.0},          {{13}, 1.0},
-        {{18}, 1e3 * kFoot},  {{19}, 1e3 * kInch},   {{20}, 1e3 * kYard},
+        {{10}, 1e3}, {{12}, 10.0}, {{13}, 1.0}, {{18}, 1e3 * kFoot}, {{19}, 1e3 * kInch}, {{20}, 1e3 * kYard},
     };
     expectPhysical(diameterUnit_convToMM_RESULT, diameterUnit_convFromMM_RESULT, units);
 }
@@ -125,9 +121,15 @@ TEST(VolumeUnits, AgreeWithDefinedSizes) {
 
 TEST(MassUnits, AgreeWithDefinedSizes) {
     const std::vector<PhysicalUnit> units = {
-        {{88}, 1.0},           {{89}, 1e-3},          {{90}, 1e-6},
-        {{91, 92}, 1e3},       {{93}, kPound / 16.0}, {{94}, kPound},
-        {{777}, 1e3 * kPound}, {{95}, 2000.0 * kPound}, {{96}, 2240.0 * kPound},
+        {{88}, 1.0},
+        {{89}, 1e-3},
+        {{90}, 1e-6},
+        {{91, 92}, 1e3},
+        {{93}, kPound / 16.0},
+        {{94}, kPound},
+        {{777}, 1e3 * kPound},
+        {{95}, 2000.0 * kPound},
+        {{96}, 2240.0 * kPound},
     };
     expectPhysical(Mass_Unit_convToKg_RESULT, Mass_Unit_convFromKg_RESULT, units);
 }
@@ -144,14 +146,11 @@ TEST(LengthUnits, TheFootAsLevelAndAsDiameter) {
         {Level_Unit_convFromMeter_RESULT, 17, 1.0f, 1e10f},
     });
     // 10 ft as a level, into m and back, comes out about 4e-6 short.
-    const float back = Level_Unit_convFromMeter_RESULT(
-        18, Level_Unit_convToMeter_RESULT(18, 10.0f, nullptr), nullptr);
+    const float back = Level_Unit_convFromMeter_RESULT(18, Level_Unit_convToMeter_RESULT(18, 10.0f, nullptr), nullptr);
     EXPECT_LT(back, 10.0f);
     EXPECT_NEAR(10.0 - back, 4e-6, 0.5e-6);
     // A diameter in feet survives the round trip.
-    EXPECT_EQ(diameterUnit_convFromMM_RESULT(18, diameterUnit_convToMM_RESULT(18, 10.0f, nullptr),
-                                             nullptr),
-              10.0f);
+    EXPECT_EQ(diameterUnit_convFromMM_RESULT(18, diameterUnit_convToMM_RESULT(18, 10.0f, nullptr), nullptr), 10.0f);
 }
 
 TEST(VolumeUnits, EdgeValues) {

@@ -16,8 +16,12 @@ using OrvoCalcs::nx19Region;
 
 // With relative density 0.6 and no diluents both adjustment factors are 1 to
 // within 2e-8, so a reduced state (pi, tau) is reached at about these P, T.
-double pressureFor(double pi) { return (pi - 0.0147) * 68.94757; }
-double temperatureFor(double tau) { return tau * 500.0 / 1.8; }
+double pressureFor(double pi) {
+    return (pi - 0.0147) * 68.94757;
+}
+double temperatureFor(double tau) {
+    return tau * 500.0 / 1.8;
+}
 
 struct Nx19Case {
     double p;  // bar
@@ -34,14 +38,14 @@ TEST(Nx19, CompressibilityInEachRegion) {
     // order or a double where a single-precision constant belongs shows.
     // The first eight states lie in regions 1 to 8 in turn (pi, tau noted).
     const Nx19Case cases[] = {
-        {67.934040721, 333.3333333333333, 0.6, 0, 0, 0.9176765630365594},    // 1.0, 1.2
-        {54.144526721, 263.88888888888886, 0.6, 0, 0, 0.8295992325474618},   // 0.8, 0.95
+        {67.934040721, 333.3333333333333, 0.6, 0, 0, 0.9176765630365594},         // 1.0, 1.2
+        {54.144526721, 263.88888888888886, 0.6, 0, 0, 0.8295992325474618},        // 0.8, 0.95
         {109.30258272100001, 277.77777777777777, 0.6, 0, 0, 0.7458709950541432},  // 1.6, 1.0
         {109.30258272100001, 238.88888888888889, 0.6, 0, 0, 0.5339979014491117},  // 1.6, 0.86
-        {205.829180721, 238.88888888888889, 0.6, 0, 0, 0.6645166193019223},  // 3.0, 0.86
-        {240.302965721, 277.77777777777777, 0.6, 0, 0, 0.7901319726736744},  // 3.5, 1.0
-        {274.776750721, 333.3333333333333, 0.6, 0, 0, 0.920734277999814},    // 4.0, 1.2
-        {205.829180721, 377.77777777777777, 0.6, 0, 0, 0.939903194335819},   // 3.0, 1.36
+        {205.829180721, 238.88888888888889, 0.6, 0, 0, 0.6645166193019223},       // 3.0, 0.86
+        {240.302965721, 277.77777777777777, 0.6, 0, 0, 0.7901319726736744},       // 3.5, 1.0
+        {274.776750721, 333.3333333333333, 0.6, 0, 0, 0.920734277999814},         // 4.0, 1.2
+        {205.829180721, 377.77777777777777, 0.6, 0, 0, 0.939903194335819},        // 3.0, 1.36
         // Near atmospheric at 0 C (region 2), about 0.997.
         {1.01325, 273.15, 0.6, 0, 0, 0.9972665958330669},
         {100.0, 288.15, 0.6, 0, 0, 0.7947827860290344},  // region 3
@@ -65,16 +69,12 @@ TEST(Nx19, RegionBoundsAndTheirInclusion) {
         int32_t region;
     };
     const Case cases[] = {
-        {0.0, 1.2, 1},           {below(0.0), 1.2, 0},   {below(2.0), 1.2, 1},
-        {2.0, 1.2, 7},           {5.0, 1.2, 7},          {above(5.0), 1.2, 0},
-        {1.0, 1.09, 1},          {1.0, below(1.09), 2},  {1.0, 1.4, 1},
-        {1.0, above(1.4), 0},    {3.0, 1.09, 7},         {3.0, below(1.32), 7},
-        {3.0, 1.32, 8},          {3.0, 1.4, 8},          {3.0, above(1.4), 0},
-        {below(1.3), 1.0, 2},    {1.3, 1.0, 3},          {1.3, 0.88, 3},
-        {1.3, below(0.88), 4},   {1.3, 0.84, 4},         {0.5, 0.84, 2},
-        {0.5, below(0.84), 0},   {3.0, 0.84, 5},         {3.0, 0.88, 6},
-        {2.0, 1.0, 6},           {below(2.0), 1.0, 3},   {2.0, 0.86, 5},
-        {kNaNd, 1.0, 0},          {1.0, kNaNd, 0},         {kInfd, 1.0, 0},
+        {0.0, 1.2, 1},        {below(0.0), 1.2, 0},  {below(2.0), 1.2, 1},  {2.0, 1.2, 7},         {5.0, 1.2, 7},
+        {above(5.0), 1.2, 0}, {1.0, 1.09, 1},        {1.0, below(1.09), 2}, {1.0, 1.4, 1},         {1.0, above(1.4), 0},
+        {3.0, 1.09, 7},       {3.0, below(1.32), 7}, {3.0, 1.32, 8},        {3.0, 1.4, 8},         {3.0, above(1.4), 0},
+        {below(1.3), 1.0, 2}, {1.3, 1.0, 3},         {1.3, 0.88, 3},        {1.3, below(0.88), 4}, {1.3, 0.84, 4},
+        {0.5, 0.84, 2},       {0.5, below(0.84), 0}, {3.0, 0.84, 5},        {3.0, 0.88, 6},        {2.0, 1.0, 6},
+        {below(2.0), 1.0, 3}, {2.0, 0.86, 5},        {kNaNd, 1.0, 0},       {1.0, kNaNd, 0},       {kInfd, 1.0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nx19Region(c.pi, c.tau), c.region) << "pi " << c.pi << " tau " << c.tau;
@@ -85,9 +85,9 @@ TEST(Nx19, CompressibilityIsContinuousAcrossRegionBoundaries) {
     // The region forms meet without a step; a wrong form or a misplaced
     // bound shows as a jump between the two sides.
     struct Crossing {
-        bool alongPi;     // the boundary is a value of pi (else of tau)
+        bool alongPi;  // the boundary is a value of pi (else of tau)
         double boundary;
-        double other;     // the coordinate held fixed
+        double other;  // the coordinate held fixed
     };
     const Crossing crossings[] = {
         {true, 1.3, 0.95},  {true, 1.3, 0.86},  {true, 2.0, 1.2},   {true, 2.0, 1.36},

@@ -46,9 +46,7 @@ protected:
         z_BaseCompFact = savedZBase_;
         sp_StaticPress = savedPressure_;
     }
-    static _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() {
-        return flowReplaceStaticFrequentStaticDefault;
-    }
+    static _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image() { return flowReplaceStaticFrequentStaticDefault; }
 
 private:
     _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT savedImage_{};
@@ -70,7 +68,7 @@ TEST_F(OperatingDensity, WaterFollowsTheIf97LiquidDensity) {
     // Densities of liquid water by IF97 region 1; the fit holds them to a
     // few tenths of a kg/m3.
     constexpr StateCase kCases[] = {
-        {0.0f, kAtmosphereMpa, 999.844, 0.25},  {20.0f, kAtmosphereMpa, 998.206, 0.25},
+        {0.0f, kAtmosphereMpa, 999.844, 0.25},   {20.0f, kAtmosphereMpa, 998.206, 0.25},
         {100.0f, kAtmosphereMpa, 958.354, 0.25}, {150.0f, 1.0f, 917.304, 0.25},
         {250.0f, 5.0f, 800.081, 0.25},           {300.0f, 10.0f, 715.290, 0.25},
         {340.0f, 20.0f, 637.221, 1.0},
@@ -116,9 +114,8 @@ TEST_F(OperatingDensity, SuperheatedSteamFollowsTheIf97VapourDensity) {
     image().medium_selection = kMediumSuperheatedSteam;
     // IF97 region 2 densities; the fit is within about 0.15 %.
     constexpr StateCase kCases[] = {
-        {200.0f, 1.0f, 4.85428, 0.006}, {150.0f, 0.1f, 0.516335, 0.0007},
-        {300.0f, 2.0f, 7.96805, 0.01},  {400.0f, 5.0f, 17.2891, 0.03},
-        {500.0f, 10.0f, 30.4759, 0.05},
+        {200.0f, 1.0f, 4.85428, 0.006}, {150.0f, 0.1f, 0.516335, 0.0007}, {300.0f, 2.0f, 7.96805, 0.01},
+        {400.0f, 5.0f, 17.2891, 0.03},  {500.0f, 10.0f, 30.4759, 0.05},
     };
     for (const StateCase& c : kCases) {
         EXPECT_NEAR(CalculateDensity(c.celsius, c.mpa), c.density, c.tolerance)
@@ -200,9 +197,9 @@ TEST_F(OperatingDensity, LiquidTableOfTwoPointsRoundsSlopeAndIntercept) {
         float density;
     };
     const Case cases[] = {
-        {20.0f, 998.2f, 80.0f, 971.8f, 5.0f, 1004.79999f},     // extrapolated below the table
-        {20.0f, 998.2f, 80.0f, 971.8f, 45.0f, 987.199951f},    // between the points
-        {20.0f, 998.2f, 80.0f, 971.8f, 100.0f, 962.999939f},   // above; unrounded, 963
+        {20.0f, 998.2f, 80.0f, 971.8f, 5.0f, 1004.79999f},    // extrapolated below the table
+        {20.0f, 998.2f, 80.0f, 971.8f, 45.0f, 987.199951f},   // between the points
+        {20.0f, 998.2f, 80.0f, 971.8f, 100.0f, 962.999939f},  // above; unrounded, 963
         {-20.0f, 870.5f, 80.0f, 801.3f, 20.0f, 842.819946f},
         {-20.0f, 870.5f, 80.0f, 801.3f, 150.0f, 752.859924f},  // unrounded slope or intercept: 752.859985
     };
@@ -316,10 +313,8 @@ TEST_F(GasDensity, WithATableTheFactorsCorrectTheIdealGasLaw) {
     auto z = [](double p, double t) { return 1.0 - 0.02 * p + 0.0004 * (t - 20.0); };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "selection " << int(c.selection));
-        const std::initializer_list<float> pressures9{0.1f, 0.5f, 1.0f, 2.0f, 3.0f,
-                                                      4.0f, 5.0f, 6.0f, 8.0f};
-        const std::initializer_list<float> temperatures7{-20.0f, 0.0f, 15.0f, 30.0f,
-                                                         50.0f,  70.0f, 100.0f};
+        const std::initializer_list<float> pressures9{0.1f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
+        const std::initializer_list<float> temperatures7{-20.0f, 0.0f, 15.0f, 30.0f, 50.0f, 70.0f, 100.0f};
         if (c.size.pressurePoints == 3) {
             fillTable(c.selection, {0.1f, 2.0f, 6.0f}, {-10.0f, 20.0f, 60.0f},
                       [&](float p, float t) { return static_cast<float>(z(p, t)); });
@@ -344,8 +339,7 @@ TEST_F(GasDensity, AFactorCurvedInPressureIsSplinedAlongThePressures) {
     // z = 1 - 0.1 p^2 at every temperature, on pressures 0, 1, 2: the
     // natural spline through 1, 0.9, 0.6 gives 0.76875 at 1.5 MPa (the
     // curve itself 0.775).
-    fillTable(1, {0.0f, 1.0f, 2.0f}, {0.0f, 20.0f, 40.0f},
-              [](float p, float) { return 1.0f - 0.1f * p * p; });
+    fillTable(1, {0.0f, 1.0f, 2.0f}, {0.0f, 20.0f, 40.0f}, [](float p, float) { return 1.0f - 0.1f * p * p; });
     image().static_pressure_base_condition_value = 1.0f;
     const float density = CalculateDensity(15.0f, 1.5f);
     EXPECT_FLOAT_EQ(z_BaseCompFact, 0.9f);

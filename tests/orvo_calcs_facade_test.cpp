@@ -24,42 +24,37 @@ constexpr double kGasCalorificValue = 40.66;
 constexpr double kGasCO2 = 0.006;
 
 // A 90 % methane gas for the AGA-8 methods.
-constexpr double kMethane = 0.9, kNitrogen = 0.03, kCO2 = 0.01, kEthane = 0.045,
-                 kPropane = 0.015;
+constexpr double kMethane = 0.9, kNitrogen = 0.03, kCO2 = 0.01, kEthane = 0.045, kPropane = 0.015;
 
 int32_t detailInternal(double pMPa, double tK) {
-    return OrvoCalcsClass::aga3Calc(pMPa, tK, kMethane, kNitrogen, kCO2, kEthane, kPropane, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    return OrvoCalcsClass::aga3Calc(pMPa, tK, kMethane, kNitrogen, kCO2, kEthane, kPropane, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0);
 }
 
-int32_t detailProtocol(uint8_t communicationType, double p, uint16_t pUnit, double t,
-                       uint16_t tUnit) {
-    return OrvoCalcsClass::aga3Calc(communicationType, p, pUnit, t, tUnit, kMethane, kNitrogen,
-                                    kCO2, kEthane, kPropane, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0);
+int32_t detailProtocol(uint8_t communicationType, double p, uint16_t pUnit, double t, uint16_t tUnit) {
+    return OrvoCalcsClass::aga3Calc(communicationType, p, pUnit, t, tUnit, kMethane, kNitrogen, kCO2, kEthane, kPropane,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 // Puts known values into the class-wide results.
 void primeResults() {
-    ASSERT_EQ(OrvoCalcsClass::gerg88Calc(60.0, 6.85, 0, kGasStandardDensity, kGasCalorificValue,
-                                         kGasCO2, 0.0),
-              0);
+    ASSERT_EQ(OrvoCalcsClass::gerg88Calc(60.0, 6.85, 0, kGasStandardDensity, kGasCalorificValue, kGasCO2, 0.0), 0);
 }
 
-TEST(OrvoCalcsFacade, Revision) { EXPECT_EQ(OrvoCalcsClass::getRevision(), 2); }
+TEST(OrvoCalcsFacade, Revision) {
+    EXPECT_EQ(OrvoCalcsClass::getRevision(), 2);
+}
 
 TEST(OrvoCalcsFacade, SgergThroughProtocolCodes) {
-    ASSERT_EQ(OrvoCalcsClass::gerg88Calc(kHart, 6000.0, kHartKPa, 280.0, kHartKelvin, 0,
-                                         kGasStandardDensity, kHartKgPerM3, kGasCalorificValue,
-                                         0, kGasCO2, 0.0),
+    ASSERT_EQ(OrvoCalcsClass::gerg88Calc(kHart, 6000.0, kHartKPa, 280.0, kHartKelvin, 0, kGasStandardDensity,
+                                         kHartKgPerM3, kGasCalorificValue, 0, kGasCO2, 0.0),
               0);
     // 280 K is 6.85 degC; Z of this gas there at 60 bar is 0.86202.
     EXPECT_NEAR(OrvoCalcsClass::getCompFactor(), 0.86202, 2e-5);
     const double z = OrvoCalcsClass::getCompFactor();
     const double rho = OrvoCalcsClass::getDensity();
     // Ideal-gas check of the density: rho = p M / (Z R T), M from the normal density.
-    EXPECT_NEAR(rho, 6.0e6 * (kGasStandardDensity * 22.414 / 1000.0) / (z * 8.31451 * 280.0),
-                0.01 * rho);
+    EXPECT_NEAR(rho, 6.0e6 * (kGasStandardDensity * 22.414 / 1000.0) / (z * 8.31451 * 280.0), 0.01 * rho);
 }
 
 TEST(OrvoCalcsFacade, ProtocolOverloadsAgreeWithInternalOnesBitForBit) {
@@ -75,9 +70,8 @@ TEST(OrvoCalcsFacade, ProtocolOverloadsAgreeWithInternalOnesBitForBit) {
     const double sd = static_cast<float>(kGasStandardDensity);
 
     const Run g1 = capture(OrvoCalcsClass::gerg88Calc(50.0, 10.0, 1, sd, 40.0, kGasCO2, 0.0));
-    const Run g2 = capture(OrvoCalcsClass::gerg88Calc(kHart, 50.0, kHartBar, 10.0, kHartCelsius,
-                                                      1, sd, kHartKgPerM3, 40.0, 0, kGasCO2,
-                                                      0.0));
+    const Run g2 = capture(OrvoCalcsClass::gerg88Calc(kHart, 50.0, kHartBar, 10.0, kHartCelsius, 1, sd, kHartKgPerM3,
+                                                      40.0, 0, kGasCO2, 0.0));
     EXPECT_EQ(g1.status, 0);
     EXPECT_EQ(g2.status, 0);
     EXPECT_EQ(g1.z, g2.z);
@@ -89,30 +83,23 @@ TEST(OrvoCalcsFacade, ProtocolOverloadsAgreeWithInternalOnesBitForBit) {
     EXPECT_EQ(d1.z, d2.z);
     EXPECT_EQ(d1.d, d2.d);
 
-    const Run m1 = capture(OrvoCalcsClass::aga8GrossMethod1Calc(6.0, 300.0, 4, 38.0, 0.8125,
-                                                                kCO2, 0.0, 0.0));
-    const Run m2 = capture(OrvoCalcsClass::aga8GrossMethod1Calc(kHart, 6.0, kHartMPa, 300.0,
-                                                                kHartKelvin, 4, 38.0, 0, 0.8125,
-                                                                kHartKgPerM3, kCO2, 0.0, 0.0));
+    const Run m1 = capture(OrvoCalcsClass::aga8GrossMethod1Calc(6.0, 300.0, 4, 38.0, 0.8125, kCO2, 0.0, 0.0));
+    const Run m2 = capture(OrvoCalcsClass::aga8GrossMethod1Calc(kHart, 6.0, kHartMPa, 300.0, kHartKelvin, 4, 38.0, 0,
+                                                                0.8125, kHartKgPerM3, kCO2, 0.0, 0.0));
     EXPECT_EQ(m1.status, 0);
     EXPECT_EQ(m1.z, m2.z);
     EXPECT_EQ(m1.d, m2.d);
 
-    const Run n1 = capture(OrvoCalcsClass::aga8GrossMethod2Calc(6.0, 300.0, 4, 0.8125, kNitrogen,
-                                                                kCO2, 0.0, 0.0));
-    const Run n2 = capture(OrvoCalcsClass::aga8GrossMethod2Calc(kHart, 6.0, kHartMPa, 300.0,
-                                                                kHartKelvin, 4, 0.8125,
-                                                                kHartKgPerM3, kNitrogen, kCO2,
-                                                                0.0, 0.0));
+    const Run n1 = capture(OrvoCalcsClass::aga8GrossMethod2Calc(6.0, 300.0, 4, 0.8125, kNitrogen, kCO2, 0.0, 0.0));
+    const Run n2 = capture(OrvoCalcsClass::aga8GrossMethod2Calc(kHart, 6.0, kHartMPa, 300.0, kHartKelvin, 4, 0.8125,
+                                                                kHartKgPerM3, kNitrogen, kCO2, 0.0, 0.0));
     EXPECT_EQ(n1.status, 0);
     EXPECT_EQ(n1.z, n2.z);
     EXPECT_EQ(n1.d, n2.d);
 
-    const Run x1 =
-        capture(OrvoCalcsClass::agaNx19Calc(40.0, 290.0, 2, 0.75, kNitrogen, kCO2));
-    const Run x2 = capture(OrvoCalcsClass::agaNx19Calc(kHart, 40.0, kHartBar, 290.0,
-                                                       kHartKelvin, 2, 0.75, kHartKgPerM3,
-                                                       kNitrogen, kCO2));
+    const Run x1 = capture(OrvoCalcsClass::agaNx19Calc(40.0, 290.0, 2, 0.75, kNitrogen, kCO2));
+    const Run x2 = capture(
+        OrvoCalcsClass::agaNx19Calc(kHart, 40.0, kHartBar, 290.0, kHartKelvin, 2, 0.75, kHartKgPerM3, kNitrogen, kCO2));
     EXPECT_EQ(x1.status, 0);
     EXPECT_EQ(x1.z, x2.z);
 }
@@ -120,12 +107,9 @@ TEST(OrvoCalcsFacade, ProtocolOverloadsAgreeWithInternalOnesBitForBit) {
 TEST(OrvoCalcsFacade, ProtocolValuesCarrySinglePrecisionOnly) {
     // 64.85 degC is the upper temperature limit, held in single precision;
     // float(64.85) lies below the double 64.85.
-    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(60.0, 64.85, 0, kGasStandardDensity,
-                                         kGasCalorificValue, kGasCO2, 0.0),
-              2);
-    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(kHart, 60.0, kHartBar, 64.85, kHartCelsius, 0,
-                                         kGasStandardDensity, kHartKgPerM3, kGasCalorificValue,
-                                         0, kGasCO2, 0.0),
+    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(60.0, 64.85, 0, kGasStandardDensity, kGasCalorificValue, kGasCO2, 0.0), 2);
+    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(kHart, 60.0, kHartBar, 64.85, kHartCelsius, 0, kGasStandardDensity,
+                                         kHartKgPerM3, kGasCalorificValue, 0, kGasCO2, 0.0),
               0);
 }
 
@@ -153,18 +137,15 @@ TEST(OrvoCalcsFacade, StatusPrecedenceOfTheProtocolChain) {
         primeResults();
         const double z = OrvoCalcsClass::getCompFactor();
         const double d = OrvoCalcsClass::getDensity();
-        EXPECT_EQ(OrvoCalcsClass::gerg88Calc(c.comm, 60.0, c.p, 6.85, c.t, 0,
-                                             kGasStandardDensity, c.d, kGasCalorificValue, 0,
-                                             kGasCO2, 0.0),
+        EXPECT_EQ(OrvoCalcsClass::gerg88Calc(c.comm, 60.0, c.p, 6.85, c.t, 0, kGasStandardDensity, c.d,
+                                             kGasCalorificValue, 0, kGasCO2, 0.0),
                   c.expected);
-        EXPECT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(c.comm, 6.0, c.p, 300.0, c.t, 4, 38.0, 0,
-                                                       0.8, c.d, kCO2, 0, 0),
+        EXPECT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(c.comm, 6.0, c.p, 300.0, c.t, 4, 38.0, 0, 0.8, c.d, kCO2, 0, 0),
                   c.expected);
-        EXPECT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(c.comm, 6.0, c.p, 300.0, c.t, 4, 0.8,
-                                                       c.d, kNitrogen, kCO2, 0, 0),
-                  c.expected);
-        EXPECT_EQ(OrvoCalcsClass::agaNx19Calc(c.comm, 40.0, c.p, 290.0, c.t, 2, 0.75, c.d,
-                                              kNitrogen, kCO2),
+        EXPECT_EQ(
+            OrvoCalcsClass::aga8GrossMethod2Calc(c.comm, 6.0, c.p, 300.0, c.t, 4, 0.8, c.d, kNitrogen, kCO2, 0, 0),
+            c.expected);
+        EXPECT_EQ(OrvoCalcsClass::agaNx19Calc(c.comm, 40.0, c.p, 290.0, c.t, 2, 0.75, c.d, kNitrogen, kCO2),
                   c.expected);
         // The detail method has no standard density: 37 and 41 cannot occur.
         const int32_t detail = detailProtocol(c.comm, 6.0, c.p, 300.0, c.t);
@@ -183,16 +164,12 @@ TEST(OrvoCalcsFacade, StatusPrecedenceOfTheProtocolChain) {
 }
 
 TEST(OrvoCalcsFacade, ReferenceConditionAboveFourStopsBeforeTheModel) {
-    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(60.0, 6.85, 5, kGasStandardDensity, kGasCalorificValue,
-                                         kGasCO2, 0.0),
-              42);
+    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(60.0, 6.85, 5, kGasStandardDensity, kGasCalorificValue, kGasCO2, 0.0), 42);
     EXPECT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(6.0, 300.0, 5, 38.0, 0.8, kCO2, 0, 0), 42);
-    EXPECT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(6.0, 300.0, 5, 0.8, kNitrogen, kCO2, 0, 0),
-              42);
+    EXPECT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(6.0, 300.0, 5, 0.8, kNitrogen, kCO2, 0, 0), 42);
     EXPECT_EQ(OrvoCalcsClass::agaNx19Calc(40.0, 290.0, 5, 0.75, kNitrogen, kCO2), 42);
-    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(kHart, 60.0, kHartBar, 6.85, kHartCelsius, 200,
-                                         kGasStandardDensity, kHartKgPerM3, kGasCalorificValue,
-                                         0, kGasCO2, 0.0),
+    EXPECT_EQ(OrvoCalcsClass::gerg88Calc(kHart, 60.0, kHartBar, 6.85, kHartCelsius, 200, kGasStandardDensity,
+                                         kHartKgPerM3, kGasCalorificValue, 0, kGasCO2, 0.0),
               42);
 }
 
@@ -222,11 +199,9 @@ TEST(OrvoCalcsFacade, GrossMethodsSeeOneGasWhateverItsReferenceCondition) {
         ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(pMPa, 300.0, 0, hv0, sd0, kCO2, 0, 0), 0);
         EXPECT_NEAR(OrvoCalcsClass::getCompFactor(), z4, 1e-9) << pMPa;
 
-        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(pMPa, 300.0, 4, sd4, kNitrogen, kCO2, 0, 0),
-                  0);
+        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(pMPa, 300.0, 4, sd4, kNitrogen, kCO2, 0, 0), 0);
         const double y4 = OrvoCalcsClass::getCompFactor();
-        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(pMPa, 300.0, 0, sd0, kNitrogen, kCO2, 0, 0),
-                  0);
+        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(pMPa, 300.0, 0, sd0, kNitrogen, kCO2, 0, 0), 0);
         EXPECT_NEAR(OrvoCalcsClass::getCompFactor(), y4, 1e-9) << pMPa;
     }
 }
@@ -250,13 +225,12 @@ TEST(OrvoCalcsFacade, GrossMethodsAreToldTheStateTheirInputsWereBroughtTo) {
         ASSERT_EQ(m1.status, 0);
         double z = 0.0;
         double d = 0.0;
-        ASSERT_EQ(OrvoCalcs::agaGrossMethod1Calc(kPressure, kTemperature, m1.calorificValue, m1.relativeDensity,
-                                                 kCO2, 0.01, 0.002, kT60F, kT60F, kP60F, kT60F, kP60F, &z, &d),
+        ASSERT_EQ(OrvoCalcs::agaGrossMethod1Calc(kPressure, kTemperature, m1.calorificValue, m1.relativeDensity, kCO2,
+                                                 0.01, 0.002, kT60F, kT60F, kP60F, kT60F, kP60F, &z, &d),
                   0);
         EXPECT_TRUE(sameBits(m1.compressibilityFactor, z)) << m1.compressibilityFactor << " vs " << z;
         EXPECT_TRUE(sameBits(m1.density, d)) << m1.density << " vs " << d;
-        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(kPressure, kTemperature, code, 38.0, 0.8, kCO2, 0.01, 0.002),
-                  0);
+        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod1Calc(kPressure, kTemperature, code, 38.0, 0.8, kCO2, 0.01, 0.002), 0);
         EXPECT_TRUE(sameBits(OrvoCalcsClass::getCompFactor(), z));
 
         const OrvoCalcs::GasResult m2 = OrvoCalcs::computeAga8GrossMethod2(
@@ -267,9 +241,8 @@ TEST(OrvoCalcsFacade, GrossMethodsAreToldTheStateTheirInputsWereBroughtTo) {
                   0);
         EXPECT_TRUE(sameBits(m2.compressibilityFactor, z)) << m2.compressibilityFactor << " vs " << z;
         EXPECT_TRUE(sameBits(m2.density, d)) << m2.density << " vs " << d;
-        ASSERT_EQ(OrvoCalcsClass::aga8GrossMethod2Calc(kPressure, kTemperature, code, 0.8, kNitrogen, kCO2, 0.01,
-                                                       0.002),
-                  0);
+        ASSERT_EQ(
+            OrvoCalcsClass::aga8GrossMethod2Calc(kPressure, kTemperature, code, 0.8, kNitrogen, kCO2, 0.01, 0.002), 0);
         EXPECT_TRUE(sameBits(OrvoCalcsClass::getCompFactor(), z));
     }
 }
@@ -286,24 +259,22 @@ TEST(OrvoCalcsFacade, Aga3CalcTakesEachFractionAsItsComponent) {
         x[i] = i == 0 ? 0.4 : 0.75;
         const int32_t expected = 3 + static_cast<int32_t>(i);
         EXPECT_EQ(OrvoCalcsClass::aga3Calc(6.0, 300.0, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9],
-                                           x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19],
-                                           x[20]),
+                                           x[10], x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]),
                   expected)
             << "component " << i;
-        EXPECT_EQ(OrvoCalcsClass::aga3Calc(kHart, 6.0, kHartMPa, 300.0, kHartKelvin, x[0], x[1], x[2], x[3], x[4],
-                                           x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15],
-                                           x[16], x[17], x[18], x[19], x[20]),
+        EXPECT_EQ(OrvoCalcsClass::aga3Calc(kHart, 6.0, kHartMPa, 300.0, kHartKelvin, x[0], x[1], x[2], x[3], x[4], x[5],
+                                           x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16],
+                                           x[17], x[18], x[19], x[20]),
                   expected)
             << "component " << i << ", protocol overload";
     }
     // A gas with every component present and every fraction different: the
     // same bits as the value API given the composition in its order.
-    const OrvoCalcs::Composition gas{{0.81518, 0.05, 0.06, 0.04, 0.013, 0.00012, 0.005, 0.002, 0.0015, 0.003,
-                                      0.0021, 0.0022, 0.0011, 0.0012, 0.0007, 0.0003, 0.0002, 0.0001, 0.00005,
-                                      0.0008, 0.00145}};
+    const OrvoCalcs::Composition gas{{0.81518, 0.05,   0.06,   0.04,   0.013,   0.00012, 0.005,
+                                      0.002,   0.0015, 0.003,  0.0021, 0.0022,  0.0011,  0.0012,
+                                      0.0007,  0.0003, 0.0002, 0.0001, 0.00005, 0.0008,  0.00145}};
     const double* x = gas.moleFraction;
-    const OrvoCalcs::GasResult expected =
-        OrvoCalcs::computeAga8Detail(OrvoCalcs::Aga8DetailInput{6.0, 300.0, gas});
+    const OrvoCalcs::GasResult expected = OrvoCalcs::computeAga8Detail(OrvoCalcs::Aga8DetailInput{6.0, 300.0, gas});
     ASSERT_EQ(expected.status, 0);
     ASSERT_EQ(OrvoCalcsClass::aga3Calc(6.0, 300.0, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10],
                                        x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]),
@@ -336,8 +307,7 @@ TEST(OrvoCalcsConversions, PressureBetweenProtocolUnits) {
 }
 
 TEST(OrvoCalcsConversions, TemperatureBetweenProtocolUnits) {
-    ASSERT_EQ(OrvoCalcsClass::temperatureConvertion(kHart, 212.0, kHartFahrenheit, kHartCelsius),
-              0);
+    ASSERT_EQ(OrvoCalcsClass::temperatureConvertion(kHart, 212.0, kHartFahrenheit, kHartCelsius), 0);
     EXPECT_EQ(OrvoCalcsClass::getConvertedTemperature(), 100.0);
     ASSERT_EQ(OrvoCalcsClass::temperatureConvertion(kHart, 100.0, kHartCelsius, kHartKelvin), 0);
     EXPECT_EQ(OrvoCalcsClass::getConvertedTemperature(), static_cast<double>(373.15f));

@@ -29,21 +29,19 @@ struct PhysicalUnit {
 
 // 1 of the unit into the base unit, and 1 base unit out into the unit,
 // against the defined size, to `tolerance` relative.
-void expectPhysical(Conversion into, Conversion outOf, const std::vector<PhysicalUnit>& units,
-                    double tolerance) {
+void expectPhysical(Conversion into, Conversion outOf, const std::vector<PhysicalUnit>& units, double tolerance) {
     for (const PhysicalUnit& u : units) {
         for (const uint16_t code : u.codes) {
-            EXPECT_NEAR(into(code, 1.0f, nullptr) / u.baseUnitsPerUnit, 1.0, tolerance)
-                << "into base, code " << code;
+            EXPECT_NEAR(into(code, 1.0f, nullptr) / u.baseUnitsPerUnit, 1.0, tolerance) << "into base, code " << code;
             EXPECT_NEAR(outOf(code, 1.0f, nullptr) * u.baseUnitsPerUnit, 1.0, tolerance)
                 << "out of base, code " << code;
         }
     }
 }
 
-constexpr double kStandardGravity = 9.80665;   // m/s2
-constexpr double kPound = 0.45359237;          // kg
-constexpr double kInch = 0.0254;               // m
+constexpr double kStandardGravity = 9.80665;                 // m/s2
+constexpr double kPound = 0.45359237;                        // kg
+constexpr double kInch = 0.0254;                             // m
 constexpr double kUsGallon = 231.0 * kInch * kInch * kInch;  // m3
 
 // Pressure units with an exact or conventional definition, in kPa. The
@@ -54,17 +52,25 @@ TEST(PressureUnits, AgreeWithDefinedSizes) {
     const double torr = 101.325 / 760.0;
     const double kgfPerCm2 = kStandardGravity * 10.0;  // 1 kgf on 1 cm2, in kPa
     const std::vector<PhysicalUnit> units = {
-        {{130, 541, 542}, 1e-3},           {{131, 543, 544}, 1e6},
-        {{132, 545, 546}, 1e3},            {{133, 547, 548}, 1.0},
-        {{134, 549, 550}, 1e-6},           {{135, 551, 552}, 1e-9},
-        {{136, 553, 554}, 0.1},            {{137, 589, 596}, 100.0},
-        {{138, 590, 645}, 0.1},            {{674}, 1e-4},
-        {{140}, 101.325},                  {{139, 158, 583, 584}, torr},
-        {{684}, torr * 1e-3},              {{141, 142, 143}, kPound * kStandardGravity / (kInch * kInch) * 1e-3},
-        {{145, 557, 558}, kgfPerCm2},      {{144, 555, 556}, kgfPerCm2 * 1e-3},
+        {{130, 541, 542}, 1e-3},
+        {{131, 543, 544}, 1e6},
+        {{132, 545, 546}, 1e3},
+        {{133, 547, 548}, 1.0},
+        {{134, 549, 550}, 1e-6},
+        {{135, 551, 552}, 1e-9},
+        {{136, 553, 554}, 0.1},
+        {{137, 589, 596}, 100.0},
+        {{138, 590, 645}, 0.1},
+        {{674}, 1e-4},
+        {{140}, 101.325},
+        {{139, 158, 583, 584}, torr},
+        {{684}, torr * 1e-3},
+        {{141, 142, 143}, kPound * kStandardGravity / (kInch * kInch) * 1e-3},
+        {{145, 557, 558}, kgfPerCm2},
+        {{144, 555, 556}, kgfPerCm2 * 1e-3},
         {{150, 567, 568}, kStandardGravity * 1e-3},  // 1 mm of water at 1000 kg/m3
         {{147, 561, 562}, kStandardGravity * kInch},
-        {{156, 579, 580}, 3.386389},       // conventional inHg at 0 degC
+        {{156, 579, 580}, 3.386389},  // conventional inHg at 0 degC
     };
     expectPhysical(P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT, units, 5e-6);
 }
@@ -117,17 +123,17 @@ TEST(PressureUnits, PsiConvertsByItsFactorsToTheLastBit) {
     const Conversion in = P_dpUnit_convToKPA_RESULT;
     const Conversion out = P_dpUnit_convFromKPA_RESULT;
     const Case cases[] = {
-        {in, kKpaPerPsi, 1.6f},            // last digit one higher; the single-precision product
-        {in, kKpaPerPsi, 2.7f},            // last digit one higher
-        {in, kKpaPerPsi, 870.0f},          // last digit one higher
-        {in, kKpaPerPsi, 4.1f},            // last digit one lower
-        {in, kKpaPerPsi, 8.7f},            // last digit one lower
-        {in, kKpaPerPsi, 0x1.c9c38p+3f},   // 14.3051147: the double factor one unit higher
-        {in, kKpaPerPsi, 0x1.c9c38p+6f},   // 114.440918: the same mantissa
-        {out, kPsiPerKpa, 100.0f},         // last digit one lower or higher
-        {out, kPsiPerKpa, 6000.0f},        // last digit one lower or higher
-        {out, kPsiPerKpa, 0x1.0089d4p+0f}, // 1.00210309: the double factor one unit lower
-        {out, kPsiPerKpa, 0x1.02721cp+0f}, // 1.00955367: the double factor one unit higher
+        {in, kKpaPerPsi, 1.6f},             // last digit one higher; the single-precision product
+        {in, kKpaPerPsi, 2.7f},             // last digit one higher
+        {in, kKpaPerPsi, 870.0f},           // last digit one higher
+        {in, kKpaPerPsi, 4.1f},             // last digit one lower
+        {in, kKpaPerPsi, 8.7f},             // last digit one lower
+        {in, kKpaPerPsi, 0x1.c9c38p+3f},    // 14.3051147: the double factor one unit higher
+        {in, kKpaPerPsi, 0x1.c9c38p+6f},    // 114.440918: the same mantissa
+        {out, kPsiPerKpa, 100.0f},          // last digit one lower or higher
+        {out, kPsiPerKpa, 6000.0f},         // last digit one lower or higher
+        {out, kPsiPerKpa, 0x1.0089d4p+0f},  // 1.00210309: the double factor one unit lower
+        {out, kPsiPerKpa, 0x1.02721cp+0f},  // 1.00955367: the double factor one unit higher
     };
     for (const Case& c : cases) {
         const float expected = convertedBy(c.value, c.factor);
@@ -186,8 +192,7 @@ TEST(TemperatureUnits, EdgeValues) {
     };
     for (const Case& c : cases) {
         uint16_t status = 42;
-        EXPECT_EQ(c.f(c.code, c.value, &status), c.expected)
-            << "code " << c.code << " value " << c.value;
+        EXPECT_EQ(c.f(c.code, c.value, &status), c.expected) << "code " << c.code << " value " << c.value;
         EXPECT_EQ(status, 0);
     }
 }
@@ -231,15 +236,15 @@ TEST(DensityUnits, GravityScalesAtFixedPointsAndPoles) {
     const Conversion out = Density_Unit_convFromKGM3_RESULT;
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<Case> cases = {
-        {in, 113, 10.0f, 1000.0f},   // API
+        {in, 113, 10.0f, 1000.0f},  // API
         {out, 113, 1000.0f, 10.0f},
-        {in, 110, 0.0f, 1000.0f},    // Twaddell
+        {in, 110, 0.0f, 1000.0f},  // Twaddell
         {out, 110, 1000.0f, 0.0f},
-        {in, 111, 0.0f, 1000.0f},    // Baume heavy
+        {in, 111, 0.0f, 1000.0f},  // Baume heavy
         {out, 111, 1000.0f, 0.0f},
-        {in, 112, 10.0f, 1000.0f},   // Baume light
+        {in, 112, 10.0f, 1000.0f},  // Baume light
         {out, 112, 1000.0f, 10.0f},
-        {in, 114, 1.0f, 1000.0f},    // specific gravity unit
+        {in, 114, 1.0f, 1000.0f},  // specific gravity unit
         {in, 111, 145.0f, inf},
         {out, 113, 0.0f, inf},
         {out, 111, 0.0f, -inf},
@@ -253,8 +258,7 @@ TEST(DensityUnits, GravityScalesAtFixedPointsAndPoles) {
     };
     for (const Case& c : cases) {
         uint16_t status = 42;
-        EXPECT_EQ(c.f(c.code, c.value, &status), c.expected)
-            << "code " << c.code << " value " << c.value;
+        EXPECT_EQ(c.f(c.code, c.value, &status), c.expected) << "code " << c.code << " value " << c.value;
         EXPECT_EQ(status, 0);
     }
 }
@@ -275,11 +279,9 @@ TEST(DensityUnits, GravityScalesAgreeWithTabulatedLiquids) {
         {112, 45.0f, 800.0},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Density_Unit_convToKGM3_RESULT(c.code, c.scale, nullptr), c.kgm3,
-                    c.kgm3 * 1e-6)
+        EXPECT_NEAR(Density_Unit_convToKGM3_RESULT(c.code, c.scale, nullptr), c.kgm3, c.kgm3 * 1e-6)
             << "code " << c.code;
-        EXPECT_NEAR(Density_Unit_convFromKGM3_RESULT(c.code, static_cast<float>(c.kgm3), nullptr),
-                    c.scale, 1e-3)
+        EXPECT_NEAR(Density_Unit_convFromKGM3_RESULT(c.code, static_cast<float>(c.kgm3), nullptr), c.scale, 1e-3)
             << "code " << c.code;
     }
 }

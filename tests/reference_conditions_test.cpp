@@ -11,12 +11,11 @@ namespace OrvoCalcs {
 
 // Reaches the private reference-condition helpers.
 struct OrvoCalcsClassTestAccess {
-    static int32_t correct(uint8_t code, uint8_t type, double standardDensity, double* rd,
-                           double* cv) {
+    static int32_t correct(uint8_t code, uint8_t type, double standardDensity, double* rd, double* cv) {
         return OrvoCalcsClass::referenceConditionCorrection(code, type, standardDensity, rd, cv);
     }
-    static void values(uint8_t code, double* t1, uint16_t t1Unit, double* t2, uint16_t t2Unit,
-                       double* p2, uint16_t p2Unit) {
+    static void values(uint8_t code, double* t1, uint16_t t1Unit, double* t2, uint16_t t2Unit, double* p2,
+                       uint16_t p2Unit) {
         OrvoCalcsClass::referenceConditionValues(code, t1, t1Unit, t2, t2Unit, p2, p2Unit);
     }
 };
@@ -39,18 +38,14 @@ struct Row {
     double cf;
 };
 constexpr Row kRows[] = {
-    {0, 273.15, 1.01325, 1.0, 1.0},
-    {1, 273.15, 1.01325, 1.0, 0.9974},
-    {2, 288.15, 1.01325, 1.0002, 1.0543},
-    {3, 288.7056, 1.01592, 1.0002, 1.0535},
-    {4, 288.7056, 1.0156, 1.0002, 1.0539},
+    {0, 273.15, 1.01325, 1.0, 1.0},         {1, 273.15, 1.01325, 1.0, 0.9974},     {2, 288.15, 1.01325, 1.0002, 1.0543},
+    {3, 288.7056, 1.01592, 1.0002, 1.0535}, {4, 288.7056, 1.0156, 1.0002, 1.0539},
 };
 
 // The ideal-gas transfer from the code's state to a target state, divided by
 // the air density there; the target state's own Zf is 1 at 0 degC and 1.0002
 // at 15 degC and 60 degF.
-double expectedRelativeDensity(const Row& row, double sd, double air, double targetT,
-                               double targetP, double targetZf) {
+double expectedRelativeDensity(const Row& row, double sd, double air, double targetT, double targetP, double targetZf) {
     return sd * (row.t / targetT) * (targetP / row.p) * (row.zf / targetZf) / air;
 }
 
@@ -61,20 +56,17 @@ TEST(ReferenceConditionCorrection, EachCodeAndModel) {
         double rd = -1.0;
         double cv = 40.0;
         ASSERT_EQ(Access::correct(row.code, kSgerg, sd, &rd, &cv), 0);
-        EXPECT_NEAR(rd, expectedRelativeDensity(row, sd, 1.292923, 273.15, 1.01325, 1.0),
-                    1e-15);
+        EXPECT_NEAR(rd, expectedRelativeDensity(row, sd, 1.292923, 273.15, 1.01325, 1.0), 1e-15);
         EXPECT_DOUBLE_EQ(cv, 40.0 * row.cf);
 
         cv = 40.0;
         ASSERT_EQ(Access::correct(row.code, kGross, sd, &rd, &cv), 0);
-        EXPECT_NEAR(rd, expectedRelativeDensity(row, sd, 1.2261, 288.7056, 1.0156, 1.0002),
-                    1e-15);
+        EXPECT_NEAR(rd, expectedRelativeDensity(row, sd, 1.2261, 288.7056, 1.0156, 1.0002), 1e-15);
         EXPECT_DOUBLE_EQ(cv, 40.0 * row.cf / 1.0539);
 
         cv = 40.0;
         ASSERT_EQ(Access::correct(row.code, kNx19, sd, &rd, &cv), 0);
-        EXPECT_NEAR(rd, expectedRelativeDensity(row, sd, 1.225515, 288.15, 1.01325, 1.0002),
-                    1e-15);
+        EXPECT_NEAR(rd, expectedRelativeDensity(row, sd, 1.225515, 288.15, 1.01325, 1.0002), 1e-15);
         EXPECT_EQ(cv, 40.0);  // NX-19 takes no calorific value
     }
 }

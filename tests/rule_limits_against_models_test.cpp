@@ -68,9 +68,9 @@ int32_t sgerg(const SgergInputs& in) {
 }
 
 int32_t detail(double pressureMPa, double temperatureC, const std::array<double, kMoleFractionComponents>& x) {
-    return OrvoCalcsClass::aga3Calc(kFieldbus, pressureMPa, kFbMegapascal, temperatureC, kFbCelsius, x[0], x[1],
-                                    x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13],
-                                    x[14], x[15], x[16], x[17], x[18], x[19], x[20]);
+    return OrvoCalcsClass::aga3Calc(kFieldbus, pressureMPa, kFbMegapascal, temperatureC, kFbCelsius, x[0], x[1], x[2],
+                                    x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15],
+                                    x[16], x[17], x[18], x[19], x[20]);
 }
 
 constexpr std::array<double, kMoleFractionComponents> kDetailGas = {0.95, 0.0, 0.0, 0.05};
@@ -238,13 +238,27 @@ struct ComponentLimits {
     double maximum;
 };
 constexpr ComponentLimits kDetailComposition[kMoleFractionComponents] = {
-    {"methane", 0.5, 1.0},       {"nitrogen", 0.0, 0.5},      {"carbon dioxide", 0.0, 0.3},
-    {"ethane", 0.0, 0.2},        {"propane", 0.0, 0.05},      {"water", 0.0, 0.00015},
-    {"hydrogen sulfide", 0.0, 0.01}, {"hydrogen", 0.0, 0.1},  {"carbon monoxide", 0.0, 0.03},
-    {"oxygen", 0.0, 0.01},       {"i-butane", 0.0, 0.015},    {"n-butane", 0.0, 0.015},
-    {"i-pentane", 0.0, 0.005},   {"n-pentane", 0.0, 0.005},   {"n-hexane", 0.0, 0.001},
-    {"n-heptane", 0.0, 0.0005},  {"n-octane", 0.0, 0.0005},   {"n-nonane", 0.0, 0.0005},
-    {"n-decane", 0.0, 0.0005},   {"helium", 0.0, 0.005},      {"argon", 0.0, 0.01},
+    {"methane", 0.5, 1.0},
+    {"nitrogen", 0.0, 0.5},
+    {"carbon dioxide", 0.0, 0.3},
+    {"ethane", 0.0, 0.2},
+    {"propane", 0.0, 0.05},
+    {"water", 0.0, 0.00015},
+    {"hydrogen sulfide", 0.0, 0.01},
+    {"hydrogen", 0.0, 0.1},
+    {"carbon monoxide", 0.0, 0.03},
+    {"oxygen", 0.0, 0.01},
+    {"i-butane", 0.0, 0.015},
+    {"n-butane", 0.0, 0.015},
+    {"i-pentane", 0.0, 0.005},
+    {"n-pentane", 0.0, 0.005},
+    {"n-hexane", 0.0, 0.001},
+    {"n-heptane", 0.0, 0.0005},
+    {"n-octane", 0.0, 0.0005},
+    {"n-nonane", 0.0, 0.0005},
+    {"n-decane", 0.0, 0.0005},
+    {"helium", 0.0, 0.005},
+    {"argon", 0.0, 0.01},
 };
 
 // Component i at `fraction`, near its limit `limit`; methane (nitrogen for

@@ -60,9 +60,15 @@ TEST_F(BaseValueRulesTest, BaseValueMustLieWithinItsRange) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {5.0f, 0.0f, 10.0f, 0},        {0.0f, 0.0f, 10.0f, 0},         {10.0f, 0.0f, 10.0f, 0},
-        {below(0.0f), 0.0f, 10.0f, 11}, {above(10.0f), 0.0f, 10.0f, 11}, {-3.0f, -5.0f, -1.0f, 0},
-        {kNaN, 0.0f, 10.0f, 11},       {5.0f, kNaN, 10.0f, 11},        {5.0f, 0.0f, kNaN, 11},
+        {5.0f, 0.0f, 10.0f, 0},
+        {0.0f, 0.0f, 10.0f, 0},
+        {10.0f, 0.0f, 10.0f, 0},
+        {below(0.0f), 0.0f, 10.0f, 11},
+        {above(10.0f), 0.0f, 10.0f, 11},
+        {-3.0f, -5.0f, -1.0f, 0},
+        {kNaN, 0.0f, 10.0f, 11},
+        {5.0f, kNaN, 10.0f, 11},
+        {5.0f, 0.0f, kNaN, 11},
         {kInf, 0.0f, kInf, 0},
         // The 100 % mass flow range is preset to (100 % mass flow, 0): only a
         // negative one fails.
@@ -105,8 +111,7 @@ TEST_F(BaseValueRulesTest, OtherMediaKeepTheirBaseTemperature) {
     for (uint8_t medium : {kMediumWater, kMediumSuperheatedSteam, kMediumGas, kMediumLiquid}) {
         im.medium_selection = medium;
         im.temperature_base_condition_value = 20.0f;
-        EXPECT_EQ(flowTempBaseVal_PutRules(attribute::kBaseTemperature, kAll, &im.temperature_base_condition_value),
-                  0)
+        EXPECT_EQ(flowTempBaseVal_PutRules(attribute::kBaseTemperature, kAll, &im.temperature_base_condition_value), 0)
             << int{medium};
         EXPECT_EQ(im.temperature_base_condition_value, 20.0f) << int{medium};
     }
@@ -191,10 +196,20 @@ TEST_F(BaseValueRulesTest, PercentageIsForcedTo100ForFullFlowElementsButTheEnter
         float imageAfter;
     };
     const Case cases[] = {
-        {27, 50.0f, 0, 100.0f},  {27, 0.5f, 11, 100.0f}, {27, kNaN, 11, 100.0f}, {27, 100.0f, 0, 100.0f},
-        {13, 150.0f, 11, 100.0f}, {26, 50.0f, 0, 100.0f}, {31, 1.0f, 0, 100.0f},
-        {12, 50.0f, 0, 50.0f},   {25, 50.0f, 0, 50.0f},  {32, 50.0f, 0, 50.0f}, {0, 0.5f, 11, 0.5f},
-        {0, 1.0f, 0, 1.0f},      {0, below(1.0f), 11, below(1.0f)}, {0, above(100.0f), 11, above(100.0f)},
+        {27, 50.0f, 0, 100.0f},
+        {27, 0.5f, 11, 100.0f},
+        {27, kNaN, 11, 100.0f},
+        {27, 100.0f, 0, 100.0f},
+        {13, 150.0f, 11, 100.0f},
+        {26, 50.0f, 0, 100.0f},
+        {31, 1.0f, 0, 100.0f},
+        {12, 50.0f, 0, 50.0f},
+        {25, 50.0f, 0, 50.0f},
+        {32, 50.0f, 0, 50.0f},
+        {0, 0.5f, 11, 0.5f},
+        {0, 1.0f, 0, 1.0f},
+        {0, below(1.0f), 11, below(1.0f)},
+        {0, above(100.0f), 11, above(100.0f)},
     };
     for (const Case& c : cases) {
         im.primary_element = c.element;
@@ -203,8 +218,7 @@ TEST_F(BaseValueRulesTest, PercentageIsForcedTo100ForFullFlowElementsButTheEnter
                                                   &im.mass_flow_percentage_base_condition_value),
                   c.expected)
             << int{c.element} << ": " << c.percentage;
-        EXPECT_EQ(im.mass_flow_percentage_base_condition_value, c.imageAfter)
-            << int{c.element} << ": " << c.percentage;
+        EXPECT_EQ(im.mass_flow_percentage_base_condition_value, c.imageAfter) << int{c.element} << ": " << c.percentage;
     }
 }
 
@@ -218,13 +232,20 @@ TEST_F(BaseValueRulesTest, LevelMediumMustFitTheLevelCalculationType) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {kLevelOpenTank, kMediumWater, 0},         {kLevelOpenTank, kMediumLiquid, 0},
-        {kLevelOpenTank, kMediumSaturatedSteam, 11}, {kLevelOpenTank, kMediumGas, 11},
-        {kLevelClosedTankGas, kMediumLiquid, 0},   {kLevelClosedTankGas, kMediumWater, 11},
-        {kLevelClosedTankGasAlt, kMediumLiquid, 0}, {kLevelClosedTankGasAlt, kMediumGas, 11},
-        {kLevelClosedTankSteam, kMediumWater, 0},  {kLevelClosedTankSteam, kMediumLiquid, 11},
-        {kLevelClosedTankSteam, kMediumGas, 11},   {9, kMediumWater, 0},
-        {9, kMediumSuperheatedSteam, 11},          {kLevelOpenTank, 7, 11},
+        {kLevelOpenTank, kMediumWater, 0},
+        {kLevelOpenTank, kMediumLiquid, 0},
+        {kLevelOpenTank, kMediumSaturatedSteam, 11},
+        {kLevelOpenTank, kMediumGas, 11},
+        {kLevelClosedTankGas, kMediumLiquid, 0},
+        {kLevelClosedTankGas, kMediumWater, 11},
+        {kLevelClosedTankGasAlt, kMediumLiquid, 0},
+        {kLevelClosedTankGasAlt, kMediumGas, 11},
+        {kLevelClosedTankSteam, kMediumWater, 0},
+        {kLevelClosedTankSteam, kMediumLiquid, 11},
+        {kLevelClosedTankSteam, kMediumGas, 11},
+        {9, kMediumWater, 0},
+        {9, kMediumSuperheatedSteam, 11},
+        {kLevelOpenTank, 7, 11},
         {kLevelOpenTank, 200, 11},
     };
     for (const Case& c : cases) {
@@ -250,8 +271,7 @@ TEST_F(BaseValueRulesTest, StandardVolumeFlowOnlyForAGas) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {1, kMediumGas, 0}, {1, kMediumWater, 11}, {1, kMediumLiquid, 11}, {0, kMediumWater, 0},
-        {2, kMediumWater, 0},
+        {1, kMediumGas, 0}, {1, kMediumWater, 11}, {1, kMediumLiquid, 11}, {0, kMediumWater, 0}, {2, kMediumWater, 0},
     };
     for (const Case& c : cases) {
         im.mass_flow_gas_selection = c.selection;

@@ -63,9 +63,16 @@ TEST_F(ClosedTankRulesTest, TopTankMediumFollowsTheLevelType) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {1, kMediumGas, 0},  {1, kMediumSaturatedSteam, 11}, {3, kMediumGas, 0},
-        {3, kMediumWater, 11}, {2, kMediumSaturatedSteam, 0}, {2, kMediumGas, 11},
-        {2, kMediumSuperheatedSteam, 11}, {0, 9, 0}, {4, 9, 0}, {255, 0, 0},
+        {1, kMediumGas, 0},
+        {1, kMediumSaturatedSteam, 11},
+        {3, kMediumGas, 0},
+        {3, kMediumWater, 11},
+        {2, kMediumSaturatedSteam, 0},
+        {2, kMediumGas, 11},
+        {2, kMediumSuperheatedSteam, 11},
+        {0, 9, 0},
+        {4, 9, 0},
+        {255, 0, 0},
     };
     for (const Case& c : cases) {
         im.level_calculation_type = c.levelType;
@@ -119,10 +126,10 @@ TEST_F(ClosedTankRulesTest, TopTankLimits) {
         bool densityOk;
     };
     const Case cases[] = {
-        {0.1f, true, true, true},     {1.0f, true, true, true},   {0.09f, false, true, true},
-        {1.01f, false, true, true},   {-10.0f, false, true, false}, {60.0f, false, true, true},
-        {60.5f, false, false, true},  {-10.5f, false, false, false}, {0.0f, false, true, true},
-        {-0.0f, false, true, true},   {kNaN, false, false, false},
+        {0.1f, true, true, true},    {1.0f, true, true, true},      {0.09f, false, true, true},
+        {1.01f, false, true, true},  {-10.0f, false, true, false},  {60.0f, false, true, true},
+        {60.5f, false, false, true}, {-10.5f, false, false, false}, {0.0f, false, true, true},
+        {-0.0f, false, true, true},  {kNaN, false, false, false},
     };
     for (const Case& c : cases) {
         im.top_tank_static_pressure_base_condition_value = c.value;
@@ -143,9 +150,8 @@ TEST_F(ClosedTankRulesTest, LegTemperatureSubstitute) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {1, 1, 20.0f, 0},   {1, 1, 60.0f, 0},  {2, 1, -10.0f, 0}, {2, 1, 61.0f, 11},
-        {3, 2, -11.0f, 11}, {7, 1, kNaN, 11},  {1, 0, 500.0f, 0}, {0, 1, 500.0f, 0},
-        {0, 1, kNaN, 0},
+        {1, 1, 20.0f, 0}, {1, 1, 60.0f, 0},  {2, 1, -10.0f, 0}, {2, 1, 61.0f, 11}, {3, 2, -11.0f, 11},
+        {7, 1, kNaN, 11}, {1, 0, 500.0f, 0}, {0, 1, 500.0f, 0}, {0, 1, kNaN, 0},
     };
     for (const Case& c : cases) {
         im.level_calculation_type = c.levelType;

@@ -15,9 +15,9 @@
 namespace OrvoCalcs {
 namespace {
 
+using fixtures::gasFlowRecord;
 using fixtures::validFlowRecord;
 using fixtures::validLevelRecord;
-using fixtures::gasFlowRecord;
 using testsupport::resultCode;
 namespace attribute = testsupport::attribute;
 
@@ -39,8 +39,7 @@ void expectResults(const OrvoDbClass& base, const Case* cases, std::size_t count
 TEST(RulesEndToEnd, LiquidTableInFlowAndLevel) {
     const Case cases[] = {
         {"valid", [](OrvoDbClass&) {}, 0},
-        {"equal temperatures",
-         [](OrvoDbClass& r) { r.gpd_spline_liquid_density_temperature_table_values[2] = 40.0f; },
+        {"equal temperatures", [](OrvoDbClass& r) { r.gpd_spline_liquid_density_temperature_table_values[2] = 40.0f; },
          resultCode(attribute::kLiquidTableTemperatures, 129)},
         {"temperature above the range",
          [](OrvoDbClass& r) { r.gpd_spline_liquid_density_temperature_table_values[2] = 160.0f; },
@@ -138,8 +137,7 @@ TEST(RulesEndToEnd, ClosedTank) {
              r.lcd_top_tank_density_base_condition_value = -1.0f;
          },
          0},
-        {"negative top-tank density",
-         [](OrvoDbClass& r) { r.lcd_top_tank_density_base_condition_value = -1.0f; },
+        {"negative top-tank density", [](OrvoDbClass& r) { r.lcd_top_tank_density_base_condition_value = -1.0f; },
          resultCode(attribute::kTopTankBaseDensity, 0)},
         {"steam above a liquid", [](OrvoDbClass& r) { r.lcd_top_tank_medium_selection = 2; },
          resultCode(attribute::kTopTankMedium, 0)},

@@ -48,26 +48,15 @@ TEST_F(GasRulesTest, StandardDensity) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {4, 0.8f, 0},
-        {4, 0.71f, 0},  // the low limit is 0.71 in single precision
-        {4, below(0.71f), 128},
-        {4, below(1.16364f), 0},
-        {4, 1.16364f, 128},  // rounds above the double high limit
-        {4, 1.2f, 128},
-        {4, kNaN, 128},
-        {3, 1.2f, 0},
-        {3, 0.0f, 129},
-        {3, -0.5f, 129},
-        {3, kNaN, 129},
-        {0, 1e-30f, 0},
-        {5, 30.0f, 0},
-        {5, kInf, 0},
+        {4, 0.8f, 0},           {4, 0.71f, 0},  // the low limit is 0.71 in single precision
+        {4, below(0.71f), 128}, {4, below(1.16364f), 0}, {4, 1.16364f, 128},  // rounds above the double high limit
+        {4, 1.2f, 128},         {4, kNaN, 128},          {3, 1.2f, 0},       {3, 0.0f, 129}, {3, -0.5f, 129},
+        {3, kNaN, 129},         {0, 1e-30f, 0},          {5, 30.0f, 0},      {5, kInf, 0},
     };
     for (const Case& c : cases) {
         im.gas_density_selection = c.selection;
         im.gas_density_standard_condition_value = c.density;
-        EXPECT_EQ(checkStandardDensity(), c.expected)
-            << int{c.selection} << " " << c.density;
+        EXPECT_EQ(checkStandardDensity(), c.expected) << int{c.selection} << " " << c.density;
     }
 }
 
@@ -78,15 +67,9 @@ TEST_F(GasRulesTest, SgergValuesAreTestedOnlyForSelectionFour) {
         bool calorificOk;
     };
     const Case cases[] = {
-        {0.0f, true, false},
-        {2.0f, true, false},
-        {above(2.0f), false, false},
-        {-1e-6f, false, false},
-        {20.0f, false, true},
-        {48.0f, false, true},
-        {below(20.0f), false, false},
-        {above(48.0f), false, false},
-        {kNaN, false, false},
+        {0.0f, true, false},          {2.0f, true, false},          {above(2.0f), false, false},
+        {-1e-6f, false, false},       {20.0f, false, true},         {48.0f, false, true},
+        {below(20.0f), false, false}, {above(48.0f), false, false}, {kNaN, false, false},
     };
     for (const Case& c : cases) {
         im.gas_density_selection = kGasDensitySgerg88;
@@ -139,11 +122,13 @@ protected:
 
 // Upper composition limits of the detail calculation, percent.
 constexpr float kMaxima[kMoleFractionComponents] = {
-    100.0f, 50.0f, 30.0f, 20.0f, 5.0f,  0.015f, 1.0f,  10.0f, 3.0f,  1.0f, 1.5f,
-    1.5f,   0.5f,  0.5f,  0.1f,  0.05f, 0.05f,  0.05f, 0.05f, 0.5f,  1.0f,
+    100.0f, 50.0f, 30.0f, 20.0f, 5.0f,  0.015f, 1.0f,  10.0f, 3.0f, 1.0f, 1.5f,
+    1.5f,   0.5f,  0.5f,  0.1f,  0.05f, 0.05f,  0.05f, 0.05f, 0.5f, 1.0f,
 };
 
-TEST_F(CompositionRulesTest, ValidCompositionPasses) { EXPECT_EQ(check(), 0); }
+TEST_F(CompositionRulesTest, ValidCompositionPasses) {
+    EXPECT_EQ(check(), 0);
+}
 
 TEST_F(CompositionRulesTest, EachComponentHasItsLimitsAndCode) {
     for (std::size_t i = 0; i < kMoleFractionComponents; ++i) {
@@ -189,13 +174,13 @@ TEST_F(CompositionRulesTest, HeavyComponentsCountEachOfTheThreeOnce) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {0.02f, 0.02f, 0.02f, 149},   // 0.06: any two of them pass
-        {0.0f, 0.01f, 0.045f, 149},   // n-decane carries the excess
-        {0.03f, 0.0f, 0.03f, 149},    // n-nonane counted in n-decane's place would pass
-        {0.045f, 0.01f, 0.0f, 149},   // n-octane carries the excess
-        {0.0f, 0.0f, 0.05f, 0},       // n-decane alone at its limit
-        {0.0f, 0.03f, 0.0f, 0},       // n-nonane counted twice would fail
-        {0.0f, 0.025f, 0.025f, 0},    // 0.05 in all
+        {0.02f, 0.02f, 0.02f, 149},  // 0.06: any two of them pass
+        {0.0f, 0.01f, 0.045f, 149},  // n-decane carries the excess
+        {0.03f, 0.0f, 0.03f, 149},   // n-nonane counted in n-decane's place would pass
+        {0.045f, 0.01f, 0.0f, 149},  // n-octane carries the excess
+        {0.0f, 0.0f, 0.05f, 0},      // n-decane alone at its limit
+        {0.0f, 0.03f, 0.0f, 0},      // n-nonane counted twice would fail
+        {0.0f, 0.025f, 0.025f, 0},   // 0.05 in all
         {0.01f, 0.01f, 0.03f, 0},
     };
     for (const Case& c : cases) {

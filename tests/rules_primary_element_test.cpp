@@ -52,9 +52,8 @@ protected:
     void expectAll(RuleFunction rule, float* attribute, const Case (&cases)[N]) {
         for (const Case& c : cases) {
             prepare(c);
-            EXPECT_EQ(rule(0, kAll, attribute), c.expected)
-                << "element " << int{c.element} << ", D " << c.diameter << ", beta " << c.ratio << ", Re "
-                << c.reynolds;
+            EXPECT_EQ(rule(0, kAll, attribute), c.expected) << "element " << int{c.element} << ", D " << c.diameter
+                                                            << ", beta " << c.ratio << ", Re " << c.reynolds;
         }
     }
 };
@@ -122,46 +121,49 @@ TEST_F(PrimaryElementRulesTest, TubeDiameter) {
 
 TEST_F(PrimaryElementRulesTest, DiameterRatio) {
     // An error becomes a warning while 0.01 < beta < 0.9.
-    const Case cases[] = {
-        {0, 100.0f, 0.3f, 0, kPass},
-        {1, 100.0f, 0.8f, 0, kPass},  // the single-precision 0.8 is above the double 0.8
-        {0, 100.0f, below(0.3f), 0, kWarn},
-        {0, 100.0f, above(0.8f), 0, kWarn},
-        {0, 100.0f, 0.85f, 0, kWarn},
-        {0, 100.0f, 0.95f, 0, kError},
-        {0, 100.0f, 0.9f, 0, kWarn},  // the single-precision 0.9 lies below the double band end
-        {0, 100.0f, above(0.9f), 0, kError},
-        {0, 100.0f, 0.01f, 0, kError},
-        {0, 100.0f, 0.0101f, 0, kWarn},
-        {0, 100.0f, kNaN, 0, kError},
-        {2, 100.0f, 0.1f, 0, kPass},
-        {4, 100.0f, 0.75f, 0, kPass},
-        {5, 100.0f, above(0.75f), 0, kWarn},
-        {3, 100.0f, below(0.1f), 0, kWarn},
-        {8, 100.0f, 0.75f, 0, kPass},
-        {9, 100.0f, 0.05f, 0, kWarn},
-        {10, 30.0f, 0.15f, 0, kPass},
-        {10, 30.0f, 0.7f, 0, kPass},
-        {10, 30.0f, 0.71f, 0, kWarn},
-        {11, 100.0f, 0.8f, 0, kPass},
-        {11, 100.0f, 0.81f, 0, kWarn},
-        {14, 100.0f, 0.2f, 0, kPass},
-        {15, 100.0f, 0.19f, 0, kWarn},
-        {18, 100.0f, 0.29f, 0, kWarn},
-        {19, 100.0f, 0.4f, 0, kPass},
-        {19, 100.0f, 0.39f, 0, kWarn},
-        {20, 300.0f, 0.7f, 0, kPass},
-        {20, 300.0f, 0.72f, 0, kWarn},
-        {21, 100.0f, 0.316f, 0, kPass},
-        {25, 100.0f, 0.775f, 0, kPass},
-        {21, 100.0f, 0.315f, 0, kWarn},
-        {22, 100.0f, 0.76f, 0, kWarn},
-        {24, 100.0f, 0.3f, 0, kPass},
-        {23, 100.0f, 0.76f, 0, kWarn},
-        {12, 100.0f, 0.99f, 0, kPass},
-        {13, 100.0f, 5.0f, 0, kPass},
-        {30, 100.0f, kNaN, 0, kPass},
-    };
+    const Case
+        cases
+            [] =
+                {
+                    {0, 100.0f, 0.3f, 0, kPass},
+                    {1, 100.0f, 0.8f, 0, kPass},  // the single-precision 0.8 is above the double 0.8
+                    {0, 100.0f, below(0.3f), 0, kWarn},
+                    {0, 100.0f, above(0.8f), 0, kWarn},
+                    {0, 100.0f, 0.85f, 0, kWarn},
+                    {0, 100.0f, 0.95f, 0, kError},
+                    {0, 100.0f, 0.9f, 0, kWarn},  // the single-precision 0.9 lies below the double band end
+                    {0, 100.0f, above(0.9f), 0, kError},
+                    {0, 100.0f, 0.01f, 0, kError},
+                    {0, 100.0f, 0.0101f, 0, kWarn},
+                    {0, 100.0f, kNaN, 0, kError},
+                    {2, 100.0f, 0.1f, 0, kPass},
+                    {4, 100.0f, 0.75f, 0, kPass},
+                    {5, 100.0f, above(0.75f), 0, kWarn},
+                    {3, 100.0f, below(0.1f), 0, kWarn},
+                    {8, 100.0f, 0.75f, 0, kPass},
+                    {9, 100.0f, 0.05f, 0, kWarn},
+                    {10, 30.0f, 0.15f, 0, kPass},
+                    {10, 30.0f, 0.7f, 0, kPass},
+                    {10, 30.0f, 0.71f, 0, kWarn},
+                    {11, 100.0f, 0.8f, 0, kPass},
+                    {11, 100.0f, 0.81f, 0, kWarn},
+                    {14, 100.0f, 0.2f, 0, kPass},
+                    {15, 100.0f, 0.19f, 0, kWarn},
+                    {18, 100.0f, 0.29f, 0, kWarn},
+                    {19, 100.0f, 0.4f, 0, kPass},
+                    {19, 100.0f, 0.39f, 0, kWarn},
+                    {20, 300.0f, 0.7f, 0, kPass},
+                    {20, 300.0f, 0.72f, 0, kWarn},
+                    {21, 100.0f, 0.316f, 0, kPass},
+                    {25, 100.0f, 0.775f, 0, kPass},
+                    {21, 100.0f, 0.315f, 0, kWarn},
+                    {22, 100.0f, 0.76f, 0, kWarn},
+                    {24, 100.0f, 0.3f, 0, kPass},
+                    {23, 100.0f, 0.76f, 0, kWarn},
+                    {12, 100.0f, 0.99f, 0, kPass},
+                    {13, 100.0f, 5.0f, 0, kPass},
+                    {30, 100.0f, kNaN, 0, kPass},
+                };
     expectAll(flowDiaRatio_PutRules, &im.diamter_ratio_value, cases);
 }
 

@@ -298,9 +298,8 @@ TEST_F(RangeRulesTest, ProcessValueRangeMustNotBeEmpty) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {5.0f, 0.0f, 0},  {0.0f, 5.0f, 0},      {-1.0f, -2.0f, 0}, {2.0f, 2.0f, 11},
-        {0.0f, -0.0f, 11}, {kNaN, 0.0f, 11},    {0.0f, kNaN, 11},  {kInf, 0.0f, 0},
-        {kInf, kInf, 11},  {above(2.0f), 2.0f, 0},
+        {5.0f, 0.0f, 0},  {0.0f, 5.0f, 0},  {-1.0f, -2.0f, 0}, {2.0f, 2.0f, 11}, {0.0f, -0.0f, 11},
+        {kNaN, 0.0f, 11}, {0.0f, kNaN, 11}, {kInf, 0.0f, 0},   {kInf, kInf, 11}, {above(2.0f), 2.0f, 0},
     };
     for (const Pair& pair : pairs) {
         for (const Case& c : cases) {
@@ -327,12 +326,10 @@ TEST_F(RangeRulesTest, SubstituteInUseMustLieWithinItsRange) {
     };
     const Substitute substitutes[] = {
         {"static pressure", flowStaticPresSubstVal_PutRules, attribute::kStaticPressureSubstitute,
-         &im.static_pressure_substitute_selection,
-         &im.static_pressure_substitute_value, &im.static_pressure_range_high_limit_value,
-         &im.static_pressure_range_low_limit_value},
+         &im.static_pressure_substitute_selection, &im.static_pressure_substitute_value,
+         &im.static_pressure_range_high_limit_value, &im.static_pressure_range_low_limit_value},
         {"temperature", flowTempSubstVal_PutRules, attribute::kTemperatureSubstitute,
-         &im.temperature_substitute_selection,
-         &im.temperature_substitute_value, &im.temperature_range_high_limit_value,
+         &im.temperature_substitute_selection, &im.temperature_substitute_value, &im.temperature_range_high_limit_value,
          &im.temperature_range_low_limit_value},
     };
     struct Case {
@@ -342,11 +339,9 @@ TEST_F(RangeRulesTest, SubstituteInUseMustLieWithinItsRange) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {1, 5.0f, 1.0f, 0},         {1, 1.0f, 1.0f, 0},  {1, 10.0f, 1.0f, 0},
-        {1, below(1.0f), 1.0f, 11}, {1, above(10.0f), 1.0f, 11},
-        {2, 50.0f, 1.0f, 11},  // any selection but 0 means in use
-        {1, kNaN, 1.0f, 11},        {1, 5.0f, kNaN, 11},
-        {0, 50.0f, 1.0f, 0},        {0, kNaN, 1.0f, 0},
+        {1, 5.0f, 1.0f, 0},          {1, 1.0f, 1.0f, 0},   {1, 10.0f, 1.0f, 0}, {1, below(1.0f), 1.0f, 11},
+        {1, above(10.0f), 1.0f, 11}, {2, 50.0f, 1.0f, 11},  // any selection but 0 means in use
+        {1, kNaN, 1.0f, 11},         {1, 5.0f, kNaN, 11},  {0, 50.0f, 1.0f, 0}, {0, kNaN, 1.0f, 0},
     };
     for (const Substitute& s : substitutes) {
         for (const Case& c : cases) {
@@ -355,8 +350,7 @@ TEST_F(RangeRulesTest, SubstituteInUseMustLieWithinItsRange) {
             *s.rangeHigh = 10.0f;
             *s.rangeLow = c.rangeLow;
             EXPECT_EQ(s.rule(s.attribute, kAll, s.value), c.expected)
-                << s.name << ": selection " << int{c.selection} << ", " << c.value << " in [" << c.rangeLow
-                << ", 10]";
+                << s.name << ": selection " << int{c.selection} << ", " << c.value << " in [" << c.rangeLow << ", 10]";
         }
     }
 }

@@ -181,10 +181,14 @@ TEST_F(ViscosityConstantsRulesTest, SelectionDecidesWhichConstantsMustBePositive
         uint16_t expected;
     };
     const Case cases[] = {
-        {kViscosityFiveConstants, 0, 0.0f, 128},  {kViscosityFiveConstants, 4, -1e-9f, 128},
-        {kViscosityFiveConstants, 3, kNaN, 128},  {kViscosityThreeConstants, 2, 0.0f, 129},
-        {kViscosityThreeConstants, 0, kNaN, 129}, {kViscosityThreeConstants, 3, -1.0f, 0},
-        {kViscosityThreeConstants, 4, -1.0f, 0},  {kViscosityTable, 0, -1.0f, 0},
+        {kViscosityFiveConstants, 0, 0.0f, 128},
+        {kViscosityFiveConstants, 4, -1e-9f, 128},
+        {kViscosityFiveConstants, 3, kNaN, 128},
+        {kViscosityThreeConstants, 2, 0.0f, 129},
+        {kViscosityThreeConstants, 0, kNaN, 129},
+        {kViscosityThreeConstants, 3, -1.0f, 0},
+        {kViscosityThreeConstants, 4, -1.0f, 0},
+        {kViscosityTable, 0, -1.0f, 0},
         {9, 0, -1.0f, 0},
     };
     for (const Case& c : cases) {
@@ -263,10 +267,14 @@ TEST_F(ViscosityTableRulesTest, RunsOnlyWhenTheTableIsInUse) {
         bool inUse;
     };
     const Case cases[] = {
-        {kMediumSuperheatedSteam, 2, 0, 1, true}, {kMediumGas, 2, 0, 1, true},
-        {kMediumLiquid, 0, 2, 1, true},           {kMediumGas, 1, 2, 1, true},
-        {kMediumWater, 2, 2, 1, false},           {kMediumSaturatedSteam, 2, 2, 1, false},
-        {kMediumGas, 1, 1, 1, false},             {kMediumGas, 2, 2, 0, false},
+        {kMediumSuperheatedSteam, 2, 0, 1, true},
+        {kMediumGas, 2, 0, 1, true},
+        {kMediumLiquid, 0, 2, 1, true},
+        {kMediumGas, 1, 2, 1, true},
+        {kMediumWater, 2, 2, 1, false},
+        {kMediumSaturatedSteam, 2, 2, 1, false},
+        {kMediumGas, 1, 1, 1, false},
+        {kMediumGas, 2, 2, 0, false},
         {kMediumGas, 2, 2, 2, false},
     };
     for (const Case& c : cases) {
@@ -325,11 +333,9 @@ TEST_F(SpecificHeatRulesTest, RunsOnlyForTheHeatTransferRateOfALiquidFlow) {
         bool inUse;
     };
     const Case cases[] = {
-        {1, kMediumLiquid, kCalculationTypeFlow, true},
-        {0, kMediumLiquid, kCalculationTypeFlow, false},
+        {1, kMediumLiquid, kCalculationTypeFlow, true}, {0, kMediumLiquid, kCalculationTypeFlow, false},
         {2, kMediumLiquid, kCalculationTypeFlow, true},  // any non-zero enable
-        {1, kMediumGas, kCalculationTypeFlow, false},
-        {1, kMediumLiquid, kCalculationTypeLevel, false},
+        {1, kMediumGas, kCalculationTypeFlow, false},   {1, kMediumLiquid, kCalculationTypeLevel, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -380,8 +386,7 @@ TEST_F(ComprTableRulesTest, SelectionFixesHowMuchOfTheTableIsTested) {
         std::size_t pressures;
         std::size_t temperatures;
     };
-    const Shape shapes[] = {{1, 3, 3}, {2, 4, 3}, {3, 9, 7}, {4, 9, 7},
-                            {5, 9, 7}, {7, 9, 7}, {8, 9, 7}, {250, 9, 7}};
+    const Shape shapes[] = {{1, 3, 3}, {2, 4, 3}, {3, 9, 7}, {4, 9, 7}, {5, 9, 7}, {7, 9, 7}, {8, 9, 7}, {250, 9, 7}};
     for (const Shape& s : shapes) {
         const std::size_t nFactors = s.pressures * s.temperatures;
         SetUp();
@@ -432,12 +437,8 @@ TEST_F(ComprTableRulesTest, FactorsLieWithinZeroAndTwo) {
         float z;
         uint16_t expected;
     };
-    const Case cases[] = {{0.0f, 0},
-                          {2.0f, 0},
-                          {std::nextafter(2.0f, 3.0f), 11},
-                          {-1e-30f, 11},
-                          {kNaN, 11},
-                          {std::numeric_limits<float>::infinity(), 11}};
+    const Case cases[] = {{0.0f, 0},     {2.0f, 0},  {std::nextafter(2.0f, 3.0f), 11},
+                          {-1e-30f, 11}, {kNaN, 11}, {std::numeric_limits<float>::infinity(), 11}};
     for (const Case& c : cases) {
         im.spline_gas_compr_factor_table_values[30] = c.z;
         EXPECT_EQ(factors(), c.expected) << c.z;

@@ -33,8 +33,7 @@ struct Result {
 
 Result run(double pressure, double temperature, const Gas& gas) {
     Result r{-1, kUnwritten, kUnwritten};
-    r.status = gergCalc(pressure, temperature, gas.relDens, gas.calorificVal, gas.co2, gas.h2, &r.z,
-                        &r.density);
+    r.status = gergCalc(pressure, temperature, gas.relDens, gas.calorificVal, gas.co2, gas.h2, &r.z, &r.density);
     return r;
 }
 
@@ -180,8 +179,7 @@ TEST(Sgerg88, NonFiniteInputsFailTheirOwnCheck) {
     for (const Case& c : kCases) {
         for (const double bad : {kNaNd, kInfd, -kInfd}) {
             SCOPED_TRACE(testing::Message() << "input " << c.input << " = " << bad);
-            double in[6] = {60.0, 10.0, kIsoGas1.relDens, kIsoGas1.calorificVal, kIsoGas1.co2,
-                            kIsoGas1.h2};
+            double in[6] = {60.0, 10.0, kIsoGas1.relDens, kIsoGas1.calorificVal, kIsoGas1.co2, kIsoGas1.h2};
             in[c.input] = bad;
             const Result r = run(in[0], in[1], {in[2], in[3], in[4], in[5]});
             EXPECT_EQ(r.status, c.status);
@@ -222,8 +220,8 @@ TEST(Sgerg88Iter, ConvergesToTheGivenPressure) {
         double b;
         double c;
     };
-    constexpr Case kCases[] = {{1.01325, 273.15, -0.05, 0.003}, {60.0, 283.15, -0.05, 0.003},
-                               {120.0, 338.0, -0.03, 0.002}};
+    constexpr Case kCases[] = {
+        {1.01325, 273.15, -0.05, 0.003}, {60.0, 283.15, -0.05, 0.003}, {120.0, 338.0, -0.03, 0.002}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.p);
         double v = 0.0;

@@ -86,15 +86,19 @@ TEST_F(SplineTableValidationTest, LiquidTableMustLieWithinTheMeasuringRangeAndRi
     };
     const Case cases[] = {
         {"last point above the range", 0.0f, 50.0f, 3, {20.0f, 40.0f, 60.0f}, {998.0f, 992.0f, 983.0f}, kInvalid},
-        {"first point below the range", 25.0f, 100.0f, 3, {20.0f, 40.0f, 60.0f}, {998.0f, 992.0f, 983.0f},
-         kInvalid},
+        {"first point below the range", 25.0f, 100.0f, 3, {20.0f, 40.0f, 60.0f}, {998.0f, 992.0f, 983.0f}, kInvalid},
         {"within the range", 0.0f, 100.0f, 3, {20.0f, 40.0f, 60.0f}, {998.0f, 992.0f, 983.0f}, kValid},
         {"range limits are inclusive", 20.0f, 60.0f, 3, {20.0f, 40.0f, 60.0f}, {998.0f, 992.0f, 983.0f}, kValid},
         {"repeated temperature", 0.0f, 100.0f, 3, {20.0f, 20.0f, 60.0f}, {998.0f, 992.0f, 983.0f}, kInvalid},
         {"falling temperature", 0.0f, 100.0f, 3, {20.0f, 50.0f, 40.0f}, {998.0f, 992.0f, 983.0f}, kInvalid},
         {"zero density", 0.0f, 100.0f, 3, {20.0f, 40.0f, 60.0f}, {998.0f, 0.0f, 983.0f}, kInvalid},
         {"negative first density", 0.0f, 100.0f, 3, {20.0f, 40.0f, 60.0f}, {-1.0f, 992.0f, 983.0f}, kInvalid},
-        {"points beyond the count are not read", 0.0f, 100.0f, 2, {20.0f, 40.0f, 500.0f}, {998.0f, 992.0f, -1.0f},
+        {"points beyond the count are not read",
+         0.0f,
+         100.0f,
+         2,
+         {20.0f, 40.0f, 500.0f},
+         {998.0f, 992.0f, -1.0f},
          kValid},
         {"one point: only the first tests", 0.0f, 100.0f, 1, {20.0f, 10.0f, 5.0f}, {998.0f, -1.0f, 0.0f}, kValid},
         {"one point out of range", 30.0f, 100.0f, 1, {20.0f}, {998.0f}, kInvalid},
@@ -233,8 +237,8 @@ TEST_F(SplineTableValidationTest, SpecificHeatInitialisationSplinesTheImageTable
     fill(ramTbl.strucTbl4.temperature, {9.0f, 8.0f, 7.0f, 6.0f, 5.0f});
     SplineHeatTransferRateTableInitialization();
     float expected[5];
-    spline1d(img.spline_specific_heat_temperature_table_values, img.spline_specific_heat_transfer_rate_table_values,
-             5, expected);
+    spline1d(img.spline_specific_heat_temperature_table_values, img.spline_specific_heat_transfer_rate_table_values, 5,
+             expected);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ramTbl.structSpline.specificHeat2ndDer[i], expected[i]) << i;
     EXPECT_EQ(ramTbl.structSpline.specificHeat2ndDer[0], 0.0f);
     EXPECT_EQ(ramTbl.structSpline.specificHeat2ndDer[4], 0.0f);

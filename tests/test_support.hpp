@@ -31,17 +31,33 @@ inline constexpr double kNaNd = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double kInfd = std::numeric_limits<double>::infinity();
 
 // The next value up or down in the value's own precision.
-inline float above(float v) { return std::nextafter(v, kInf); }
-inline float below(float v) { return std::nextafter(v, -kInf); }
-inline double above(double v) { return std::nextafter(v, kInfd); }
-inline double below(double v) { return std::nextafter(v, -kInfd); }
+inline float above(float v) {
+    return std::nextafter(v, kInf);
+}
+inline float below(float v) {
+    return std::nextafter(v, -kInf);
+}
+inline double above(double v) {
+    return std::nextafter(v, kInfd);
+}
+inline double below(double v) {
+    return std::nextafter(v, -kInfd);
+}
 
-inline uint32_t bitsOf(float v) { return std::bit_cast<uint32_t>(v); }
-inline uint64_t bitsOf(double v) { return std::bit_cast<uint64_t>(v); }
+inline uint32_t bitsOf(float v) {
+    return std::bit_cast<uint32_t>(v);
+}
+inline uint64_t bitsOf(double v) {
+    return std::bit_cast<uint64_t>(v);
+}
 
 // Equal bit for bit: a NaN equals the same NaN, and 0 differs from -0.
-inline bool sameBits(float a, float b) { return bitsOf(a) == bitsOf(b); }
-inline bool sameBits(double a, double b) { return bitsOf(a) == bitsOf(b); }
+inline bool sameBits(float a, float b) {
+    return bitsOf(a) == bitsOf(b);
+}
+inline bool sameBits(double a, double b) {
+    return bitsOf(a) == bitsOf(b);
+}
 
 // A constant as written with its last digit one lower and one higher:
 // 0.01666667 gives 0.01666666 and 0.01666668, 3.6e6 gives 3.5e6 and 3.7e6.

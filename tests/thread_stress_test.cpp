@@ -26,21 +26,27 @@ using namespace testsupport;
 // The bits of everything a call returns or leaves readable.
 using Outcome = std::vector<uint64_t>;
 
-
 Outcome facadeOutcome(int32_t status) {
     return {static_cast<uint64_t>(status), bitsOf(OrvoCalcsClass::getCompFactor()),
             bitsOf(OrvoCalcsClass::getDensity())};
 }
 
 Outcome valueOutcome(const GasResult& r) {
-    return {static_cast<uint64_t>(r.status), bitsOf(r.compressibilityFactor), bitsOf(r.density),
-            static_cast<uint64_t>(r.densityKind), bitsOf(r.relativeDensity), bitsOf(r.calorificValue)};
+    return {static_cast<uint64_t>(r.status),      bitsOf(r.compressibilityFactor), bitsOf(r.density),
+            static_cast<uint64_t>(r.densityKind), bitsOf(r.relativeDensity),       bitsOf(r.calorificValue)};
 }
 
 Outcome propertiesOutcome(const GasProperties& r) {
-    return {static_cast<uint64_t>(r.status), r.densityRootCount, r.densityRootIndex, bitsOf(r.pressureMPa),
-            bitsOf(r.compressibilityFactor), bitsOf(r.molarDensityMolPerDm3), bitsOf(r.enthalpyJPerMol),
-            bitsOf(r.entropyJPerMolK), bitsOf(r.speedOfSoundMPerS), bitsOf(r.isentropicExponent),
+    return {static_cast<uint64_t>(r.status),
+            r.densityRootCount,
+            r.densityRootIndex,
+            bitsOf(r.pressureMPa),
+            bitsOf(r.compressibilityFactor),
+            bitsOf(r.molarDensityMolPerDm3),
+            bitsOf(r.enthalpyJPerMol),
+            bitsOf(r.entropyJPerMolK),
+            bitsOf(r.speedOfSoundMPerS),
+            bitsOf(r.isentropicExponent),
             bitsOf(r.jouleThomsonKPerMPa)};
 }
 
@@ -62,9 +68,9 @@ Outcome recordOutcome(uint16_t status, const OrvoDbClass& r) {
 
 Outcome checkOutcome(const ConfigCheckResult& r) {
     Outcome o{r.status, r.error.code, r.warning.code};
-    for (const CheckedValue& v : {r.massFlowRangeHigh, r.massFlowRangeLow, r.volumeFlowRangeHigh,
-                                  r.volumeFlowRangeLow, r.heatTransferRateRangeHigh, r.heatTransferRateRangeLow,
-                                  r.massRangeHigh, r.massRangeLow, r.densityBase, r.temperatureBase}) {
+    for (const CheckedValue& v : {r.massFlowRangeHigh, r.massFlowRangeLow, r.volumeFlowRangeHigh, r.volumeFlowRangeLow,
+                                  r.heatTransferRateRangeHigh, r.heatTransferRateRangeLow, r.massRangeHigh,
+                                  r.massRangeLow, r.densityBase, r.temperatureBase}) {
         o.push_back(bitsOf(v.value));
         o.push_back(v.derived);
     }
@@ -93,8 +99,7 @@ Composition detailGas(int k) {
 
 // Records of many kinds, passing and failing; each call checks a copy.
 std::vector<OrvoDbClass> records() {
-    std::vector<OrvoDbClass> all{fixtures::validFlowRecord(), fixtures::validLevelRecord(),
-                                 fixtures::gasFlowRecord()};
+    std::vector<OrvoDbClass> all{fixtures::validFlowRecord(), fixtures::validLevelRecord(), fixtures::gasFlowRecord()};
     OrvoDbClass sgergGas = fixtures::gasFlowRecord();
     sgergGas.gpd_gas_density_selection = 4;
     all.push_back(sgergGas);
@@ -136,41 +141,50 @@ std::vector<Call> libraryCalls() {
         const double h2 = 0.002 * k;
 
         add("gerg88 " + n, [=] {
-            return facadeOutcome(OrvoCalcsClass::gerg88Calc(bar, celsius, reference, standardDensity, 39.0,
-                                                            co2, h2));
+            return facadeOutcome(OrvoCalcsClass::gerg88Calc(bar, celsius, reference, standardDensity, 39.0, co2, h2));
         });
         add("gerg88 protocol " + n, [=] {
             return facadeOutcome(OrvoCalcsClass::gerg88Calc(kHart, bar * 100.0, kHartKPa, celsius, kHartCelsius,
-                                                            reference, standardDensity, kHartKgPerM3, 39.0, 0,
-                                                            co2, h2));
+                                                            reference, standardDensity, kHartKgPerM3, 39.0, 0, co2,
+                                                            h2));
         });
         add("computeSgerg88 " + n, [=] {
-            return valueOutcome(
-                computeSgerg88(Sgerg88Input{bar, celsius, reference, standardDensity, 39.0, co2, h2}));
+            return valueOutcome(computeSgerg88(Sgerg88Input{bar, celsius, reference, standardDensity, 39.0, co2, h2}));
         });
         add("computeSgerg88 protocol " + n, [=] {
-            return valueOutcome(computeSgerg88(Sgerg88ProtocolInput{
-                kHart, {bar * 14.503773773020923, kHartPsi}, {celsius * 1.8 + 32.0, kHartFahrenheit},
-                reference, {standardDensity, kHartKgPerM3}, 39.0, co2, h2}));
+            return valueOutcome(computeSgerg88(Sgerg88ProtocolInput{kHart,
+                                                                    {bar * 14.503773773020923, kHartPsi},
+                                                                    {celsius * 1.8 + 32.0, kHartFahrenheit},
+                                                                    reference,
+                                                                    {standardDensity, kHartKgPerM3},
+                                                                    39.0,
+                                                                    co2,
+                                                                    h2}));
         });
 
         add("gross1 " + n, [=] {
-            return facadeOutcome(OrvoCalcsClass::aga8GrossMethod1Calc(mpa, kelvin, reference, 39.0,
-                                                                      standardDensity, co2, h2, 0.0));
+            return facadeOutcome(
+                OrvoCalcsClass::aga8GrossMethod1Calc(mpa, kelvin, reference, 39.0, standardDensity, co2, h2, 0.0));
         });
         add("gross1 protocol " + n, [=] {
             return facadeOutcome(OrvoCalcsClass::aga8GrossMethod1Calc(kHart, bar, kHartBar, kelvin, kHartKelvin,
-                                                                      reference, 39.0, 0, standardDensity,
-                                                                      kHartKgPerM3, co2, h2, 0.0));
+                                                                      reference, 39.0, 0, standardDensity, kHartKgPerM3,
+                                                                      co2, h2, 0.0));
         });
         add("computeAga8GrossMethod1 " + n, [=] {
             return valueOutcome(computeAga8GrossMethod1(
                 Aga8GrossMethod1Input{mpa, kelvin, reference, 39.0, standardDensity, co2, h2, 0.0}));
         });
         add("computeAga8GrossMethod1 protocol " + n, [=] {
-            return valueOutcome(computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{
-                kHart, {mpa, kHartMPa}, {celsius, kHartCelsius}, reference, 39.0,
-                {standardDensity, kHartKgPerM3}, co2, h2, 0.0}));
+            return valueOutcome(computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{kHart,
+                                                                                      {mpa, kHartMPa},
+                                                                                      {celsius, kHartCelsius},
+                                                                                      reference,
+                                                                                      39.0,
+                                                                                      {standardDensity, kHartKgPerM3},
+                                                                                      co2,
+                                                                                      h2,
+                                                                                      0.0}));
         });
 
         add("gross2 " + n, [=] {
@@ -187,68 +201,76 @@ std::vector<Call> libraryCalls() {
                 Aga8GrossMethod2Input{mpa, kelvin, reference, standardDensity, 0.02 + co2, co2, h2, 0.001}));
         });
         add("computeAga8GrossMethod2 protocol " + n, [=] {
-            return valueOutcome(computeAga8GrossMethod2(Aga8GrossMethod2ProtocolInput{
-                kHart, {bar, kHartBar}, {kelvin, kHartKelvin}, reference, {standardDensity, kHartKgPerM3},
-                0.02 + co2, co2, h2, 0.001}));
+            return valueOutcome(computeAga8GrossMethod2(Aga8GrossMethod2ProtocolInput{kHart,
+                                                                                      {bar, kHartBar},
+                                                                                      {kelvin, kHartKelvin},
+                                                                                      reference,
+                                                                                      {standardDensity, kHartKgPerM3},
+                                                                                      0.02 + co2,
+                                                                                      co2,
+                                                                                      h2,
+                                                                                      0.001}));
         });
 
         add("nx19 " + n, [=] {
-            return facadeOutcome(
-                OrvoCalcsClass::agaNx19Calc(bar, kelvin, reference, standardDensity, 0.02 + co2, co2));
+            return facadeOutcome(OrvoCalcsClass::agaNx19Calc(bar, kelvin, reference, standardDensity, 0.02 + co2, co2));
         });
         add("nx19 protocol " + n, [=] {
-            return facadeOutcome(OrvoCalcsClass::agaNx19Calc(kHart, bar, kHartBar, celsius, kHartCelsius,
-                                                             reference, standardDensity, kHartKgPerM3,
-                                                             0.02 + co2, co2));
+            return facadeOutcome(OrvoCalcsClass::agaNx19Calc(kHart, bar, kHartBar, celsius, kHartCelsius, reference,
+                                                             standardDensity, kHartKgPerM3, 0.02 + co2, co2));
         });
         add("computeAgaNx19 " + n, [=] {
-            return valueOutcome(
-                computeAgaNx19(AgaNx19Input{bar, kelvin, reference, standardDensity, 0.02 + co2, co2}));
+            return valueOutcome(computeAgaNx19(AgaNx19Input{bar, kelvin, reference, standardDensity, 0.02 + co2, co2}));
         });
         add("computeAgaNx19 protocol " + n, [=] {
-            return valueOutcome(computeAgaNx19(AgaNx19ProtocolInput{
-                kHart, {bar, kHartBar}, {kelvin, kHartKelvin}, reference, {standardDensity, kHartKgPerM3},
-                0.02 + co2, co2}));
+            return valueOutcome(computeAgaNx19(AgaNx19ProtocolInput{kHart,
+                                                                    {bar, kHartBar},
+                                                                    {kelvin, kHartKelvin},
+                                                                    reference,
+                                                                    {standardDensity, kHartKgPerM3},
+                                                                    0.02 + co2,
+                                                                    co2}));
         });
 
         const Composition gas = detailGas(k);
         const double* x = gas.moleFraction;
         add("aga3 " + n, [=] {
-            return facadeOutcome(OrvoCalcsClass::aga3Calc(mpa, kelvin, x[0], x[1], x[2], x[3], x[4], x[5], x[6],
-                                                          x[7], x[8], x[9], x[10], x[11], x[12], x[13], x[14],
-                                                          x[15], x[16], x[17], x[18], x[19], x[20]));
+            return facadeOutcome(OrvoCalcsClass::aga3Calc(mpa, kelvin, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7],
+                                                          x[8], x[9], x[10], x[11], x[12], x[13], x[14], x[15], x[16],
+                                                          x[17], x[18], x[19], x[20]));
         });
         add("aga3 protocol " + n, [=] {
-            return facadeOutcome(OrvoCalcsClass::aga3Calc(kHart, bar, kHartBar, kelvin, kHartKelvin, x[0], x[1],
-                                                          x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10],
-                                                          x[11], x[12], x[13], x[14], x[15], x[16], x[17], x[18],
-                                                          x[19], x[20]));
+            return facadeOutcome(OrvoCalcsClass::aga3Calc(kHart, bar, kHartBar, kelvin, kHartKelvin, x[0], x[1], x[2],
+                                                          x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12],
+                                                          x[13], x[14], x[15], x[16], x[17], x[18], x[19], x[20]));
         });
-        add("computeAga8Detail " + n,
-            [=] { return valueOutcome(computeAga8Detail(Aga8DetailInput{mpa, kelvin, gas})); });
+        add("computeAga8Detail " + n, [=] {
+            return valueOutcome(computeAga8Detail(Aga8DetailInput{mpa, kelvin, gas}));
+        });
         add("computeAga8Detail protocol " + n, [=] {
-            return valueOutcome(computeAga8Detail(
-                Aga8DetailProtocolInput{kHart, {bar, kHartBar}, {celsius, kHartCelsius}, gas}));
+            return valueOutcome(
+                computeAga8Detail(Aga8DetailProtocolInput{kHart, {bar, kHartBar}, {celsius, kHartCelsius}, gas}));
         });
         // The property functions keep composition terms per thread as well.
-        add("computeGerg2008 " + n,
-            [=] { return propertiesOutcome(computeGerg2008(Gerg2008Input{mpa, kelvin, gas, DensityRoot::Stable})); });
+        add("computeGerg2008 " + n, [=] {
+            return propertiesOutcome(computeGerg2008(Gerg2008Input{mpa, kelvin, gas, DensityRoot::Stable}));
+        });
         add("computeGerg2008Density " + n, [=] {
             return valueOutcome(computeGerg2008Density(Gerg2008Input{mpa, kelvin, gas, DensityRoot::Stable}));
         });
         add("computeGerg2008AtDensity " + n, [=] {
             return propertiesOutcome(computeGerg2008AtDensity(Gerg2008DensityInput{0.5 * (k + 1), kelvin, gas}));
         });
-        add("computeAga8DetailProperties " + n,
-            [=] { return propertiesOutcome(computeAga8DetailProperties(Aga8DetailInput{mpa, kelvin, gas})); });
+        add("computeAga8DetailProperties " + n, [=] {
+            return propertiesOutcome(computeAga8DetailProperties(Aga8DetailInput{mpa, kelvin, gas}));
+        });
 
         add("pressureConvertion " + n, [=] {
             const int32_t status = OrvoCalcsClass::pressureConvertion(kHart, bar, kHartBar, kHartPsi);
             return Outcome{static_cast<uint64_t>(status), bitsOf(OrvoCalcsClass::getConvertedPressure())};
         });
         add("temperatureConvertion " + n, [=] {
-            const int32_t status =
-                OrvoCalcsClass::temperatureConvertion(kHart, celsius, kHartCelsius, kHartFahrenheit);
+            const int32_t status = OrvoCalcsClass::temperatureConvertion(kHart, celsius, kHartCelsius, kHartFahrenheit);
             return Outcome{static_cast<uint64_t>(status), bitsOf(OrvoCalcsClass::getConvertedTemperature())};
         });
         add("convertPressure " + n, [=] {
@@ -269,8 +291,7 @@ std::vector<Call> libraryCalls() {
             const uint16_t status = copy.checkConfig();
             return recordOutcome(status, copy);
         });
-        add("checkConfiguration " + std::to_string(i),
-            [record] { return checkOutcome(checkConfiguration(record)); });
+        add("checkConfiguration " + std::to_string(i), [record] { return checkOutcome(checkConfiguration(record)); });
     }
     return calls;
 }

@@ -52,12 +52,11 @@ struct StateCase {
     uint8_t referenceCondition;
 };
 
-const StateCase kBarCelsiusStates[] = {{60.0, 10.0, 0}, {60.0, 10.0, 3}, {130.0, 10.0, 0},
-                                       {60.0, 80.0, 2},  {60.0, 10.0, 5}};
-const StateCase kMPaKelvinStates[] = {{6.0, 283.15, 0}, {6.0, 283.15, 4}, {80.0, 283.15, 1},
-                                      {6.0, 100.0, 2},  {6.0, 283.15, 7}};
-const StateCase kBarKelvinStates[] = {{60.0, 283.15, 0}, {60.0, 283.15, 2}, {500.0, 283.15, 0},
-                                      {60.0, 283.15, 9}};
+const StateCase kBarCelsiusStates[] = {
+    {60.0, 10.0, 0}, {60.0, 10.0, 3}, {130.0, 10.0, 0}, {60.0, 80.0, 2}, {60.0, 10.0, 5}};
+const StateCase kMPaKelvinStates[] = {
+    {6.0, 283.15, 0}, {6.0, 283.15, 4}, {80.0, 283.15, 1}, {6.0, 100.0, 2}, {6.0, 283.15, 7}};
+const StateCase kBarKelvinStates[] = {{60.0, 283.15, 0}, {60.0, 283.15, 2}, {500.0, 283.15, 0}, {60.0, 283.15, 9}};
 
 TEST(ValueApi, Sgerg88GivesTheFacadesBitsInBothForms) {
     for (const StateCase& c : kBarCelsiusStates) {
@@ -71,12 +70,17 @@ TEST(ValueApi, Sgerg88GivesTheFacadesBitsInBothForms) {
         expectSameAsFacade(value, facade, true);
         EXPECT_EQ(value.densityKind, DensityKind::MassKgPerM3);
 
-        const FacadeOutcome facadeProtocol = facadeOutcome(OrvoCalcsClass::gerg88Calc(
-            kHart, c.pressure * 100.0, kHartKPa, c.temperature, kHartCelsius, c.referenceCondition, 0.8,
-            kHartKgPerM3, 40.0, 0, 0.01, 0.002));
-        const GasResult valueProtocol = computeSgerg88(
-            Sgerg88ProtocolInput{kHart, {c.pressure * 100.0, kHartKPa}, {c.temperature, kHartCelsius},
-                                 c.referenceCondition, {0.8, kHartKgPerM3}, 40.0, 0.01, 0.002});
+        const FacadeOutcome facadeProtocol =
+            facadeOutcome(OrvoCalcsClass::gerg88Calc(kHart, c.pressure * 100.0, kHartKPa, c.temperature, kHartCelsius,
+                                                     c.referenceCondition, 0.8, kHartKgPerM3, 40.0, 0, 0.01, 0.002));
+        const GasResult valueProtocol = computeSgerg88(Sgerg88ProtocolInput{kHart,
+                                                                            {c.pressure * 100.0, kHartKPa},
+                                                                            {c.temperature, kHartCelsius},
+                                                                            c.referenceCondition,
+                                                                            {0.8, kHartKgPerM3},
+                                                                            40.0,
+                                                                            0.01,
+                                                                            0.002});
         expectSameAsFacade(valueProtocol, facadeProtocol, true);
     }
 }
@@ -89,12 +93,18 @@ TEST(ValueApi, GrossMethodsGiveTheFacadesBitsInBothForms) {
         expectSameAsFacade(computeAga8GrossMethod1(Aga8GrossMethod1Input{
                                c.pressure, c.temperature, c.referenceCondition, 40.0, 0.8, 0.01, 0.0, 0.0}),
                            facade1, true);
-        const FacadeOutcome facade1Protocol = facadeOutcome(OrvoCalcsClass::aga8GrossMethod1Calc(
-            kHart, c.pressure * 10.0, kHartBar, c.temperature, kHartKelvin, c.referenceCondition, 40.0, 0, 0.8,
-            kHartKgPerM3, 0.01, 0.0, 0.0));
-        expectSameAsFacade(computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{
-                               kHart, {c.pressure * 10.0, kHartBar}, {c.temperature, kHartKelvin},
-                               c.referenceCondition, 40.0, {0.8, kHartKgPerM3}, 0.01, 0.0, 0.0}),
+        const FacadeOutcome facade1Protocol = facadeOutcome(
+            OrvoCalcsClass::aga8GrossMethod1Calc(kHart, c.pressure * 10.0, kHartBar, c.temperature, kHartKelvin,
+                                                 c.referenceCondition, 40.0, 0, 0.8, kHartKgPerM3, 0.01, 0.0, 0.0));
+        expectSameAsFacade(computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{kHart,
+                                                                                 {c.pressure * 10.0, kHartBar},
+                                                                                 {c.temperature, kHartKelvin},
+                                                                                 c.referenceCondition,
+                                                                                 40.0,
+                                                                                 {0.8, kHartKgPerM3},
+                                                                                 0.01,
+                                                                                 0.0,
+                                                                                 0.0}),
                            facade1Protocol, true);
 
         const FacadeOutcome facade2 = facadeOutcome(OrvoCalcsClass::aga8GrossMethod2Calc(
@@ -103,12 +113,18 @@ TEST(ValueApi, GrossMethodsGiveTheFacadesBitsInBothForms) {
             Aga8GrossMethod2Input{c.pressure, c.temperature, c.referenceCondition, 0.8, 0.03, 0.01, 0.0, 0.0});
         expectSameAsFacade(value2, facade2, true);
         EXPECT_EQ(value2.densityKind, DensityKind::MolarMolPerDm3);
-        const FacadeOutcome facade2Protocol = facadeOutcome(OrvoCalcsClass::aga8GrossMethod2Calc(
-            kHart, c.pressure, kHartMPa, c.temperature, kHartKelvin, c.referenceCondition, 0.8, kHartKgPerM3,
-            0.03, 0.01, 0.0, 0.0));
-        expectSameAsFacade(computeAga8GrossMethod2(Aga8GrossMethod2ProtocolInput{
-                               kHart, {c.pressure, kHartMPa}, {c.temperature, kHartKelvin},
-                               c.referenceCondition, {0.8, kHartKgPerM3}, 0.03, 0.01, 0.0, 0.0}),
+        const FacadeOutcome facade2Protocol = facadeOutcome(
+            OrvoCalcsClass::aga8GrossMethod2Calc(kHart, c.pressure, kHartMPa, c.temperature, kHartKelvin,
+                                                 c.referenceCondition, 0.8, kHartKgPerM3, 0.03, 0.01, 0.0, 0.0));
+        expectSameAsFacade(computeAga8GrossMethod2(Aga8GrossMethod2ProtocolInput{kHart,
+                                                                                 {c.pressure, kHartMPa},
+                                                                                 {c.temperature, kHartKelvin},
+                                                                                 c.referenceCondition,
+                                                                                 {0.8, kHartKgPerM3},
+                                                                                 0.03,
+                                                                                 0.01,
+                                                                                 0.0,
+                                                                                 0.0}),
                            facade2Protocol, true);
     }
 }
@@ -123,13 +139,16 @@ TEST(ValueApi, Nx19GivesTheFacadesZAndNoDensity) {
         expectSameAsFacade(value, facade, false);
         EXPECT_EQ(value.densityKind, DensityKind::None);
         EXPECT_EQ(value.density, 0.0);
-        const FacadeOutcome facadeProtocol = facadeOutcome(OrvoCalcsClass::agaNx19Calc(
-            kHart, c.pressure, kHartBar, c.temperature, kHartKelvin, c.referenceCondition, 0.8, kHartKgPerM3,
-            0.03, 0.01));
-        expectSameAsFacade(computeAgaNx19(AgaNx19ProtocolInput{kHart, {c.pressure, kHartBar},
+        const FacadeOutcome facadeProtocol =
+            facadeOutcome(OrvoCalcsClass::agaNx19Calc(kHart, c.pressure, kHartBar, c.temperature, kHartKelvin,
+                                                      c.referenceCondition, 0.8, kHartKgPerM3, 0.03, 0.01));
+        expectSameAsFacade(computeAgaNx19(AgaNx19ProtocolInput{kHart,
+                                                               {c.pressure, kHartBar},
                                                                {c.temperature, kHartKelvin},
-                                                               c.referenceCondition, {0.8, kHartKgPerM3},
-                                                               0.03, 0.01}),
+                                                               c.referenceCondition,
+                                                               {0.8, kHartKgPerM3},
+                                                               0.03,
+                                                               0.01}),
                            facadeProtocol, false);
     }
 }
@@ -147,8 +166,8 @@ TEST(ValueApi, DetailMethodTakesTheCompositionByName) {
             c.pressure, c.temperature, 0.9, 0.03, 0.01, 0.045, 0.015, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
         expectSameAsFacade(computeAga8Detail(Aga8DetailInput{c.pressure, c.temperature, gas}), facade, true);
         const FacadeOutcome facadeProtocol = facadeOutcome(
-            OrvoCalcsClass::aga3Calc(kHart, c.pressure * 145.03773773020923, kHartPsi, c.temperature, kHartKelvin,
-                                     0.9, 0.03, 0.01, 0.045, 0.015, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+            OrvoCalcsClass::aga3Calc(kHart, c.pressure * 145.03773773020923, kHartPsi, c.temperature, kHartKelvin, 0.9,
+                                     0.03, 0.01, 0.045, 0.015, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
         expectSameAsFacade(computeAga8Detail(Aga8DetailProtocolInput{
                                kHart, {c.pressure * 145.03773773020923, kHartPsi}, {c.temperature, kHartKelvin}, gas}),
                            facadeProtocol, true);
@@ -216,8 +235,8 @@ TEST(ValueApi, ConversionsGiveTheFacadesBits) {
         uint16_t from;
         uint16_t to;
     };
-    const Case cases[] = {{true, 14.5, kHartPsi, kHartBar},  {true, 1.0, kHartBar, kHartKPa},
-                          {true, 1.0, kHartNotACode, kHartBar}, {true, 1.0, kHartBar, kHartLitre},
+    const Case cases[] = {{true, 14.5, kHartPsi, kHartBar},         {true, 1.0, kHartBar, kHartKPa},
+                          {true, 1.0, kHartNotACode, kHartBar},     {true, 1.0, kHartBar, kHartLitre},
                           {false, 20.0, kHartCelsius, kHartKelvin}, {false, 1.0, kHartCelsius, kHartNotACode}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -227,8 +246,8 @@ TEST(ValueApi, ConversionsGiveTheFacadesBits) {
                                               : convertTemperature(kHart, c.value, c.from, c.to);
         EXPECT_EQ(r.status, status);
         if (status == 0) {
-            const double facade = c.pressure ? OrvoCalcsClass::getConvertedPressure()
-                                             : OrvoCalcsClass::getConvertedTemperature();
+            const double facade =
+                c.pressure ? OrvoCalcsClass::getConvertedPressure() : OrvoCalcsClass::getConvertedTemperature();
             EXPECT_TRUE(sameBits(r.value, facade));
         } else {
             EXPECT_EQ(r.value, c.value);
@@ -321,12 +340,16 @@ void expectSameCheck(const ConfigCheckResult& a, const ConfigCheckResult& b) {
     EXPECT_EQ(a.status, b.status);
     EXPECT_EQ(a.error.code, b.error.code);
     EXPECT_EQ(a.warning.code, b.warning.code);
-    const CheckedValue ConfigCheckResult::* fields[] = {
-        &ConfigCheckResult::massFlowRangeHigh,         &ConfigCheckResult::massFlowRangeLow,
-        &ConfigCheckResult::volumeFlowRangeHigh,       &ConfigCheckResult::volumeFlowRangeLow,
-        &ConfigCheckResult::heatTransferRateRangeHigh, &ConfigCheckResult::heatTransferRateRangeLow,
-        &ConfigCheckResult::massRangeHigh,             &ConfigCheckResult::massRangeLow,
-        &ConfigCheckResult::densityBase,               &ConfigCheckResult::temperatureBase};
+    const CheckedValue ConfigCheckResult::*fields[] = {&ConfigCheckResult::massFlowRangeHigh,
+                                                       &ConfigCheckResult::massFlowRangeLow,
+                                                       &ConfigCheckResult::volumeFlowRangeHigh,
+                                                       &ConfigCheckResult::volumeFlowRangeLow,
+                                                       &ConfigCheckResult::heatTransferRateRangeHigh,
+                                                       &ConfigCheckResult::heatTransferRateRangeLow,
+                                                       &ConfigCheckResult::massRangeHigh,
+                                                       &ConfigCheckResult::massRangeLow,
+                                                       &ConfigCheckResult::densityBase,
+                                                       &ConfigCheckResult::temperatureBase};
     for (const auto field : fields) {
         EXPECT_EQ((a.*field).derived, (b.*field).derived);
         EXPECT_EQ(std::memcmp(&(a.*field).value, &(b.*field).value, sizeof(float)), 0)
@@ -416,10 +439,10 @@ void expectSameAsMemberCheck(const OrvoDbClass& input, const ConfigCheckResult& 
 }
 
 struct DerivedFlags {
-    bool flowRanges;     // mass flow and volume flow, both limits
-    bool heatRate;       // heat transfer rate, both limits
-    bool massRange;      // level mass, both limits
-    bool readBack;       // base density and temperature
+    bool flowRanges;  // mass flow and volume flow, both limits
+    bool heatRate;    // heat transfer rate, both limits
+    bool massRange;   // level mass, both limits
+    bool readBack;    // base density and temperature
 };
 
 TEST(ConfigurationCheck, TellsWhichValuesItDerived) {

@@ -47,11 +47,9 @@ struct Quantity {
 const std::vector<Quantity>& quantities() {
     static const std::vector<Quantity> all = {
         {"pressure", P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT,
-         codes({{130, 158}, {541, 584}, {589, 590}, {596, 596}, {645, 645}, {674, 674},
-                {684, 684}}),
-         1e-6},
-        {"temperature", TemperatureUnit_convToCelsius_RESULT,
-         TemperatureUnit_convFromCelsius_RESULT, codes({{0, 3}}), 0.0},  // offset scales, below
+         codes({{130, 158}, {541, 584}, {589, 590}, {596, 596}, {645, 645}, {674, 674}, {684, 684}}), 1e-6},
+        {"temperature", TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, codes({{0, 3}}),
+         0.0},  // offset scales, below
         {"density", Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT,
          codes({{97, 114}, {607, 607}, {723, 723}, {671, 671}, {675, 676}}), 2.3e-7},
         {"mass flow", Mass_Flow_Unit_convToKGS_RESULT, Mass_Flow_Unit_convFromKGS_RESULT,
@@ -72,8 +70,8 @@ const std::vector<Quantity>& quantities() {
                 {735, 736},
                 {746, 749}}),
          5.7e-7},
-        {"heat transfer rate", Heat_trans_rate_Unit_convToKJS_RESULT,
-         Heat_trans_rate_Unit_convFromKJS_RESULT, codes({{186, 198}, {431, 447}}), 4.4e-7},
+        {"heat transfer rate", Heat_trans_rate_Unit_convToKJS_RESULT, Heat_trans_rate_Unit_convFromKJS_RESULT,
+         codes({{186, 198}, {431, 447}}), 4.4e-7},
         {"level", Level_Unit_convToMeter_RESULT, Level_Unit_convFromMeter_RESULT,
          codes({{10, 22}, {593, 594}, {692, 692}}), 5e-7},
         {"volume", Volume_Unit_convToM3_RESULT, Volume_Unit_convFromM3_RESULT,
@@ -90,16 +88,15 @@ const std::vector<Quantity>& quantities() {
                 {727, 727},
                 {761, 776}}),
          5e-7},
-        {"mass", Mass_Unit_convToKg_RESULT, Mass_Unit_convFromKg_RESULT,
-         codes({{88, 96}, {777, 777}}), 5e-7},
+        {"mass", Mass_Unit_convToKg_RESULT, Mass_Unit_convFromKg_RESULT, codes({{88, 96}, {777, 777}}), 5e-7},
         {"viscosity", Viscosity_Unit_convToPAS_RESULT, Viscosity_Unit_convFromPAS_RESULT,
          codes({{159, 159}, {161, 162}}), 5e-7},
-        {"calorific value", Calorific_value_Unit_convToMJM3_RESULT,
-         Calorific_value_Unit_convFromMJM3_RESULT, codes({{778, 778}, {780, 780}}), 5e-7},
+        {"calorific value", Calorific_value_Unit_convToMJM3_RESULT, Calorific_value_Unit_convFromMJM3_RESULT,
+         codes({{778, 778}, {780, 780}}), 5e-7},
         {"diameter", diameterUnit_convToMM_RESULT, diameterUnit_convFromMM_RESULT,
          codes({{10, 10}, {12, 13}, {18, 20}}), 5e-7},
-        {"specific heat capacity", Sp_heat_capacity_Unit_convToKJKgK_RESULT,
-         Sp_heat_capacity_Unit_convFromKJKgK_RESULT, codes({{204, 205}}), 5e-7},
+        {"specific heat capacity", Sp_heat_capacity_Unit_convToKJKgK_RESULT, Sp_heat_capacity_Unit_convFromKJKgK_RESULT,
+         codes({{204, 205}}), 5e-7},
     };
     return all;
 }
@@ -110,7 +107,6 @@ bool isFormulaCode(const Quantity& q, uint16_t code) {
     const std::string_view name = q.name;
     return name == "temperature" || (name == "density" && code >= 110 && code <= 113);
 }
-
 
 // Every code of the 16-bit range, through both functions of every pair: the
 // known set must be exactly the vocabulary's; an unknown code returns the
@@ -132,11 +128,10 @@ TEST(ValueConversions, EachPairKnowsExactlyItsOwnCodes) {
                 const float outWithoutStatus = f(code, input, nullptr);
                 const bool ok = fresh == 0 && stale == 0;
                 const bool unknown = fresh == 42 && stale == 42 && sameBits(out, input);
-                if (!(ok || unknown) || !sameBits(out, outAfterStale) ||
-                    !sameBits(out, outWithoutStatus)) {
+                if (!(ok || unknown) || !sameBits(out, outAfterStale) || !sameBits(out, outWithoutStatus)) {
                     ++faults;
-                    ADD_FAILURE() << q.name << " code " << code << ": status " << fresh << "/"
-                                  << stale << ", result " << out;
+                    ADD_FAILURE() << q.name << " code " << code << ": status " << fresh << "/" << stale << ", result "
+                                  << out;
                 }
                 if (ok) known.insert(code);
             }
@@ -255,23 +250,31 @@ TEST(ValueConversions, FormulaScalesRoundTrip) {
         double tolerance;
     };
     const std::vector<Case> cases = {
-        {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, 0,
-         {0.0f, 77.35f, 273.15f, 300.0f, 1200.0f}, 1e-4},
-        {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, 1,
-         {-50.0f, 0.0f, 21.5f, 600.0f}, 0.0},
-        {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, 2,
-         {-40.0f, 0.0f, 32.0f, 98.6f, 1000.0f}, 1e-4},
-        {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, 3,
-         {0.0f, 491.67f, 671.67f, 1500.0f}, 2e-4},
+        {TemperatureUnit_convToCelsius_RESULT,
+         TemperatureUnit_convFromCelsius_RESULT,
+         0,
+         {0.0f, 77.35f, 273.15f, 300.0f, 1200.0f},
+         1e-4},
+        {TemperatureUnit_convToCelsius_RESULT,
+         TemperatureUnit_convFromCelsius_RESULT,
+         1,
+         {-50.0f, 0.0f, 21.5f, 600.0f},
+         0.0},
+        {TemperatureUnit_convToCelsius_RESULT,
+         TemperatureUnit_convFromCelsius_RESULT,
+         2,
+         {-40.0f, 0.0f, 32.0f, 98.6f, 1000.0f},
+         1e-4},
+        {TemperatureUnit_convToCelsius_RESULT,
+         TemperatureUnit_convFromCelsius_RESULT,
+         3,
+         {0.0f, 491.67f, 671.67f, 1500.0f},
+         2e-4},
         // degree Twaddell, Baume heavy, Baume light, API over their working ranges
-        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 110,
-         {0.0f, 50.0f, 168.0f}, 1e-4},
-        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 111,
-         {0.0f, 20.0f, 66.0f}, 1e-4},
-        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 112,
-         {10.0f, 45.0f, 100.0f}, 1e-4},
-        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 113,
-         {10.0f, 35.0f, 60.0f, 80.0f}, 1e-4},
+        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 110, {0.0f, 50.0f, 168.0f}, 1e-4},
+        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 111, {0.0f, 20.0f, 66.0f}, 1e-4},
+        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 112, {10.0f, 45.0f, 100.0f}, 1e-4},
+        {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, 113, {10.0f, 35.0f, 60.0f, 80.0f}, 1e-4},
     };
     for (const Case& c : cases) {
         for (const float v : c.values) {

@@ -62,8 +62,12 @@ void setComposition(Input& input, Fractions fractions) {
     for (std::size_t i = 0; i < kComponentCount; ++i) input.composition.moleFraction[i] = fractions[i];
 }
 
-int densityKindOf(const GasResult& result) { return static_cast<int>(result.densityKind); }
-void setDensityKind(GasResult& result, int kind) { result.densityKind = static_cast<DensityKind>(kind); }
+int densityKindOf(const GasResult& result) {
+    return static_cast<int>(result.densityKind);
+}
+void setDensityKind(GasResult& result, int kind) {
+    result.densityKind = static_cast<DensityKind>(kind);
+}
 
 template <std::size_t... I>
 void registerFractions(std::index_sequence<I...>) {
@@ -71,29 +75,59 @@ void registerFractions(std::index_sequence<I...>) {
     (fractions.element(emscripten::index<I>()), ...);
 }
 
-GasResult sgerg88(const Sgerg88Input& in) { return computeSgerg88(in); }
-GasResult sgerg88Protocol(const Sgerg88ProtocolInput& in) { return computeSgerg88(in); }
-GasResult gross1(const Aga8GrossMethod1Input& in) { return computeAga8GrossMethod1(in); }
-GasResult gross1Protocol(const Aga8GrossMethod1ProtocolInput& in) { return computeAga8GrossMethod1(in); }
-GasResult gross2(const Aga8GrossMethod2Input& in) { return computeAga8GrossMethod2(in); }
-GasResult gross2Protocol(const Aga8GrossMethod2ProtocolInput& in) { return computeAga8GrossMethod2(in); }
-GasResult nx19(const AgaNx19Input& in) { return computeAgaNx19(in); }
-GasResult nx19Protocol(const AgaNx19ProtocolInput& in) { return computeAgaNx19(in); }
-GasResult detail(const Aga8DetailInput& in) { return computeAga8Detail(in); }
-GasResult detailProtocol(const Aga8DetailProtocolInput& in) { return computeAga8Detail(in); }
+GasResult sgerg88(const Sgerg88Input& in) {
+    return computeSgerg88(in);
+}
+GasResult sgerg88Protocol(const Sgerg88ProtocolInput& in) {
+    return computeSgerg88(in);
+}
+GasResult gross1(const Aga8GrossMethod1Input& in) {
+    return computeAga8GrossMethod1(in);
+}
+GasResult gross1Protocol(const Aga8GrossMethod1ProtocolInput& in) {
+    return computeAga8GrossMethod1(in);
+}
+GasResult gross2(const Aga8GrossMethod2Input& in) {
+    return computeAga8GrossMethod2(in);
+}
+GasResult gross2Protocol(const Aga8GrossMethod2ProtocolInput& in) {
+    return computeAga8GrossMethod2(in);
+}
+GasResult nx19(const AgaNx19Input& in) {
+    return computeAgaNx19(in);
+}
+GasResult nx19Protocol(const AgaNx19ProtocolInput& in) {
+    return computeAgaNx19(in);
+}
+GasResult detail(const Aga8DetailInput& in) {
+    return computeAga8Detail(in);
+}
+GasResult detailProtocol(const Aga8DetailProtocolInput& in) {
+    return computeAga8Detail(in);
+}
 
 // GERG-2008 and the detail method's properties.
-int rootOf(const Gerg2008Input& input) { return static_cast<int>(input.root); }
+int rootOf(const Gerg2008Input& input) {
+    return static_cast<int>(input.root);
+}
 // Any number passes, as in C++: the library answers one that names no root
 // with its status 58.
 void setRoot(Gerg2008Input& input, int root) {
     input.root = static_cast<DensityRoot>(root >= 0 && root <= 0xff ? root : 0xff);
 }
 
-GasProperties gerg2008(const Gerg2008Input& in) { return computeGerg2008(in); }
-GasResult gerg2008Density(const Gerg2008Input& in) { return computeGerg2008Density(in); }
-GasProperties gerg2008AtDensity(const Gerg2008DensityInput& in) { return computeGerg2008AtDensity(in); }
-GasProperties detailProperties(const Aga8DetailInput& in) { return computeAga8DetailProperties(in); }
+GasProperties gerg2008(const Gerg2008Input& in) {
+    return computeGerg2008(in);
+}
+GasResult gerg2008Density(const Gerg2008Input& in) {
+    return computeGerg2008Density(in);
+}
+GasProperties gerg2008AtDensity(const Gerg2008DensityInput& in) {
+    return computeGerg2008AtDensity(in);
+}
+GasProperties detailProperties(const Aga8DetailInput& in) {
+    return computeAga8DetailProperties(in);
+}
 
 // Every property that the tool prints after Z and density, in its order,
 // with its label and unit as the tool prints them: {name, field, label,
@@ -104,7 +138,7 @@ struct PropertyField {
     const char* field;
     const char* label;
     const char* unit;
-    double GasProperties::* member;
+    double GasProperties::*member;
 };
 
 constexpr PropertyField kPropertyFields[] = {
@@ -113,8 +147,7 @@ constexpr PropertyField kPropertyFields[] = {
     {"molarMass", "molarMassGPerMol", "molar mass", "g/mol", &GasProperties::molarMassGPerMol},
     {"dPdRho", "dPdRhoMPaDm3PerMol", "dP/drho", "MPa dm3/mol", &GasProperties::dPdRhoMPaDm3PerMol},
     {"d2PdRho2", "d2PdRho2MPaDm6PerMol2", "d2P/drho2", "MPa dm6/mol2", &GasProperties::d2PdRho2MPaDm6PerMol2},
-    {"d2PdTdRho", "d2PdTdRhoMPaDm3PerMolK", "d2P/dT drho", "MPa dm3/(mol K)",
-     &GasProperties::d2PdTdRhoMPaDm3PerMolK},
+    {"d2PdTdRho", "d2PdTdRhoMPaDm3PerMolK", "d2P/dT drho", "MPa dm3/(mol K)", &GasProperties::d2PdTdRhoMPaDm3PerMolK},
     {"dPdT", "dPdTMPaPerK", "dP/dT", "MPa/K", &GasProperties::dPdTMPaPerK},
     {"internalEnergy", "internalEnergyJPerMol", "internal energy", "J/mol", &GasProperties::internalEnergyJPerMol},
     {"enthalpy", "enthalpyJPerMol", "enthalpy", "J/mol", &GasProperties::enthalpyJPerMol},
@@ -125,11 +158,9 @@ constexpr PropertyField kPropertyFields[] = {
      &GasProperties::isobaricHeatCapacityJPerMolK},
     {"speedOfSound", "speedOfSoundMPerS", "speed of sound", "m/s", &GasProperties::speedOfSoundMPerS},
     {"gibbsEnergy", "gibbsEnergyJPerMol", "Gibbs energy", "J/mol", &GasProperties::gibbsEnergyJPerMol},
-    {"jouleThomson", "jouleThomsonKPerMPa", "Joule-Thomson coefficient", "K/MPa",
-     &GasProperties::jouleThomsonKPerMPa},
+    {"jouleThomson", "jouleThomsonKPerMPa", "Joule-Thomson coefficient", "K/MPa", &GasProperties::jouleThomsonKPerMPa},
     {"isentropicExponent", "isentropicExponent", "isentropic exponent", "", &GasProperties::isentropicExponent},
-    {"helmholtzEnergy", "helmholtzEnergyJPerMol", "Helmholtz energy", "J/mol",
-     &GasProperties::helmholtzEnergyJPerMol},
+    {"helmholtzEnergy", "helmholtzEnergyJPerMol", "Helmholtz energy", "J/mol", &GasProperties::helmholtzEnergyJPerMol},
 };
 
 val propertyFields() {
@@ -146,15 +177,33 @@ val propertyFields() {
 }
 
 // Texts: static strings of the library, copied into JavaScript strings.
-std::string modelName(int model) { return gasModelName(static_cast<GasModel>(model)); }
-std::string statusText(int model, int32_t status) { return gasStatusText(static_cast<GasModel>(model), status); }
-std::string checkText(uint16_t status) { return checkStatusText(status); }
-std::string unitFieldOfStatus(uint16_t status) { return unitFieldOfCheckStatus(status); }
-std::string attribute(uint16_t index) { return attributeName(index); }
-std::string result(uint16_t index, uint8_t detail) { return resultText(index, detail); }
-std::string fieldsOfResult(uint16_t index, uint8_t detail) { return resultFields(index, detail); }
-std::string nameOfComponent(int index) { return componentName(static_cast<Component>(index)); }
-std::string formulaOfComponent(int index) { return componentFormula(static_cast<Component>(index)); }
+std::string modelName(int model) {
+    return gasModelName(static_cast<GasModel>(model));
+}
+std::string statusText(int model, int32_t status) {
+    return gasStatusText(static_cast<GasModel>(model), status);
+}
+std::string checkText(uint16_t status) {
+    return checkStatusText(status);
+}
+std::string unitFieldOfStatus(uint16_t status) {
+    return unitFieldOfCheckStatus(status);
+}
+std::string attribute(uint16_t index) {
+    return attributeName(index);
+}
+std::string result(uint16_t index, uint8_t detail) {
+    return resultText(index, detail);
+}
+std::string fieldsOfResult(uint16_t index, uint8_t detail) {
+    return resultFields(index, detail);
+}
+std::string nameOfComponent(int index) {
+    return componentName(static_cast<Component>(index));
+}
+std::string formulaOfComponent(int index) {
+    return componentFormula(static_cast<Component>(index));
+}
 
 // The index of the component, -1 when the text names none.
 int componentIndex(const std::string& nameOrFormula) {
@@ -165,10 +214,10 @@ int componentIndex(const std::string& nameOrFormula) {
 // ---- Units, as the tool names them ---------------------------------------------
 
 constexpr cli::Quantity kAllQuantities[] = {
-    cli::Quantity::kPressure,   cli::Quantity::kTemperature,      cli::Quantity::kDensity,
-    cli::Quantity::kMassFlow,   cli::Quantity::kVolumeFlow,       cli::Quantity::kHeatTransferRate,
-    cli::Quantity::kLevel,      cli::Quantity::kDiameter,         cli::Quantity::kVolume,
-    cli::Quantity::kMass,       cli::Quantity::kViscosity,
+    cli::Quantity::kPressure, cli::Quantity::kTemperature, cli::Quantity::kDensity,
+    cli::Quantity::kMassFlow, cli::Quantity::kVolumeFlow,  cli::Quantity::kHeatTransferRate,
+    cli::Quantity::kLevel,    cli::Quantity::kDiameter,    cli::Quantity::kVolume,
+    cli::Quantity::kMass,     cli::Quantity::kViscosity,
 };
 
 // Quantities from their names ("pressure", "mass-flow"): one name or an
@@ -219,8 +268,7 @@ val unitSymbols() {
 // a protocol code in digits): {unitCode} or {error}.
 val resolveUnit(const val& quantities, const std::string& text, int communicationType) {
     const std::vector<cli::Quantity> q = quantitiesOf(quantities);
-    const cli::UnitResolution resolution =
-        cli::resolveUnit(q, text, static_cast<uint8_t>(communicationType));
+    const cli::UnitResolution resolution = cli::resolveUnit(q, text, static_cast<uint8_t>(communicationType));
     val out = val::object();
     if (resolution.protocolCode) {
         out.set("unitCode", *resolution.protocolCode);
@@ -237,12 +285,18 @@ std::string unitLabel(const val& quantities, int communicationType, int protocol
 
 GasModel libraryModel(cli::GasModel model) {
     switch (model) {
-        case cli::GasModel::kSgerg88: return GasModel::Sgerg88;
-        case cli::GasModel::kGrossMethod1: return GasModel::Aga8GrossMethod1;
-        case cli::GasModel::kGrossMethod2: return GasModel::Aga8GrossMethod2;
-        case cli::GasModel::kNx19: return GasModel::AgaNx19;
-        case cli::GasModel::kDetail: return GasModel::Aga8Detail;
-        case cli::GasModel::kGerg2008: return GasModel::Gerg2008;
+        case cli::GasModel::kSgerg88:
+            return GasModel::Sgerg88;
+        case cli::GasModel::kGrossMethod1:
+            return GasModel::Aga8GrossMethod1;
+        case cli::GasModel::kGrossMethod2:
+            return GasModel::Aga8GrossMethod2;
+        case cli::GasModel::kNx19:
+            return GasModel::AgaNx19;
+        case cli::GasModel::kDetail:
+            return GasModel::Aga8Detail;
+        case cli::GasModel::kGerg2008:
+            return GasModel::Gerg2008;
     }
     return GasModel::Sgerg88;
 }
@@ -254,10 +308,14 @@ GasModel libraryModel(cli::GasModel model) {
 // model has the property functions.
 val gasModels() {
     constexpr std::pair<uint8_t, const char*> kInputs[] = {
-        {cli::kInputStandardDensity, "standardDensity"}, {cli::kInputCalorificValue, "calorificValue"},
-        {cli::kInputN2, "nitrogen"},                     {cli::kInputCo2, "carbonDioxide"},
-        {cli::kInputH2, "hydrogen"},                     {cli::kInputCo, "carbonMonoxide"},
-        {cli::kInputComposition, "composition"},       {cli::kInputDensityRoot, "root"},
+        {cli::kInputStandardDensity, "standardDensity"},
+        {cli::kInputCalorificValue, "calorificValue"},
+        {cli::kInputN2, "nitrogen"},
+        {cli::kInputCo2, "carbonDioxide"},
+        {cli::kInputH2, "hydrogen"},
+        {cli::kInputCo, "carbonMonoxide"},
+        {cli::kInputComposition, "composition"},
+        {cli::kInputDensityRoot, "root"},
     };
     val list = val::array();
     for (const cli::GasModelInfo& info : cli::gasModels()) {
@@ -301,7 +359,9 @@ cli::GasInputs toolInputs(uint8_t communicationType, const Fractions& compositio
     return inputs;
 }
 
-cli::ProtocolValue toolValue(ProtocolValue value) { return {value.value, value.unitCode}; }
+cli::ProtocolValue toolValue(ProtocolValue value) {
+    return {value.value, value.unitCode};
+}
 
 // What the tool's calculation gives: {status, warning, compressibilityFactor,
 // density, densityKind, relativeDensity, calorificValue} in the shape of
@@ -336,8 +396,7 @@ GasProperties gerg2008ProtocolProperties(const Gerg2008ProtocolInput& in) {
 }
 
 GasProperties detailProtocolProperties(const Aga8DetailProtocolInput& in) {
-    return cli::runGasProperties(cli::GasModel::kDetail,
-                                 toolInputs(in.communicationType, compositionOf(in), 0),
+    return cli::runGasProperties(cli::GasModel::kDetail, toolInputs(in.communicationType, compositionOf(in), 0),
                                  toolValue(in.pressure), toolValue(in.temperature));
 }
 
@@ -439,9 +498,9 @@ val recordValues(const OrvoDbClass& record) {
             field.member);
         if (field.unit) {
             const cli::Quantity single[] = {*field.unit};
-            const std::span<const cli::Quantity> quantities =
-                *field.unit == cli::Quantity::kMassFlow ? cli::massFlowUnitQuantities(record)
-                                                        : std::span<const cli::Quantity>(single);
+            const std::span<const cli::Quantity> quantities = *field.unit == cli::Quantity::kMassFlow
+                                                                  ? cli::massFlowUnitQuantities(record)
+                                                                  : std::span<const cli::Quantity>(single);
             const uint16_t code = record.*std::get<uint16_t OrvoDbClass::*>(field.member);
             units.set(name, cli::unitLabel(quantities, record.gpd_communication_type, code));
         }
@@ -480,11 +539,10 @@ val problemOf(const OrvoDbClass& record, const ConfigCheckResult& checked) {
         out.set("kind", std::string("unit"));
         out.set("field", std::string(unitField));
         out.set("unitCode", code);
-        out.set("text", comm >= cli::kCommunicationTypeCount
-                            ? "gpd_communication_type " + std::to_string(comm) +
-                                  " is not 0 (HART), 1 (PROFIBUS) or 2 (Fieldbus)"
-                            : "unit code " + std::to_string(code) + " is not a " +
-                                  cli::communicationTypeName(comm) + " unit code");
+        out.set("text", comm >= cli::kCommunicationTypeCount ? "gpd_communication_type " + std::to_string(comm) +
+                                                                   " is not 0 (HART), 1 (PROFIBUS) or 2 (Fieldbus)"
+                                                             : "unit code " + std::to_string(code) + " is not a " +
+                                                                   cli::communicationTypeName(comm) + " unit code");
     } else if (checked.status == kCheckNormalisationFailed) {
         out.set("kind", std::string("normalisation"));
         out.set("text", std::string(checkStatusText(checked.status)));
@@ -544,11 +602,9 @@ val checkConfigurationText(const std::string& text) {
         ranges.set("fcd_volume_flow_range_low_limit_value",
                    checkedValue(record, checked.volumeFlowRangeLow, "fcd_volume_flow_unit", volumeFlow));
         ranges.set("fcd_heat_transfer_rate_range_high_limit_value",
-                   checkedValue(record, checked.heatTransferRateRangeHigh, "fcd_heat_transfer_rate_unit",
-                                heatRate));
+                   checkedValue(record, checked.heatTransferRateRangeHigh, "fcd_heat_transfer_rate_unit", heatRate));
         ranges.set("fcd_heat_transfer_rate_range_low_limit_value",
-                   checkedValue(record, checked.heatTransferRateRangeLow, "fcd_heat_transfer_rate_unit",
-                                heatRate));
+                   checkedValue(record, checked.heatTransferRateRangeLow, "fcd_heat_transfer_rate_unit", heatRate));
         readBack.set("fcd_density_base_condition_value",
                      checkedValue(record, checked.densityBase, "gpd_density_unit", density));
         readBack.set("fcd_temperature_base_condition_value",
@@ -556,8 +612,7 @@ val checkConfigurationText(const std::string& text) {
     } else {
         ranges.set("lcd_mass_range_high_limit_value",
                    checkedValue(record, checked.massRangeHigh, "lcd_mass_unit", mass));
-        ranges.set("lcd_mass_range_low_limit_value",
-                   checkedValue(record, checked.massRangeLow, "lcd_mass_unit", mass));
+        ranges.set("lcd_mass_range_low_limit_value", checkedValue(record, checked.massRangeLow, "lcd_mass_unit", mass));
     }
     // All ten as the value API gives them, whatever the calculation type.
     val values = val::object();

@@ -16,9 +16,9 @@ int main() {
     constexpr uint16_t kCalorificValueUnitNotRead = 0;
     constexpr uint8_t kReferenceCondition = 0;  // 25 degC combustion, 0 degC and 1.01325 bar metering
 
-    const int32_t status = OrvoCalcsClass::gerg88Calc(
-        kFieldbus, 60.0, kBar, 10.0, kDegreeCelsius, kReferenceCondition, 0.8, kKilogramPerCubicMetre,
-        40.0, kCalorificValueUnitNotRead, 0.01, 0.0);
+    const int32_t status =
+        OrvoCalcsClass::gerg88Calc(kFieldbus, 60.0, kBar, 10.0, kDegreeCelsius, kReferenceCondition, 0.8,
+                                   kKilogramPerCubicMetre, 40.0, kCalorificValueUnitNotRead, 0.01, 0.0);
     if (status != 0) {
         std::printf("status %d\n", static_cast<int>(status));
         return 1;

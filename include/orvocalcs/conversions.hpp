@@ -23,9 +23,9 @@ struct ConversionResult {
 // of the quantity; input and result carry single precision only, exactly as
 // pressureConvertion and temperatureConvertion compute them.
 ORVOCALCS_API ConversionResult convertPressure(uint8_t communicationType, double value, uint16_t fromUnitCode,
-                                 uint16_t toUnitCode) noexcept;
-ORVOCALCS_API ConversionResult convertTemperature(uint8_t communicationType, double value,
-                                    uint16_t fromUnitCode, uint16_t toUnitCode) noexcept;
+                                               uint16_t toUnitCode) noexcept;
+ORVOCALCS_API ConversionResult convertTemperature(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                                  uint16_t toUnitCode) noexcept;
 
 // The quantities whose values convert between units.
 enum class UnitQuantity : uint8_t {
@@ -46,8 +46,8 @@ enum class UnitQuantity : uint8_t {
 
 // Statuses of convertValue.
 inline constexpr int32_t kConversionOk = 0;
-inline constexpr int32_t kConversionFromCodeUnknown = 1;  // "from" is not in the protocol's table
-inline constexpr int32_t kConversionToCodeUnknown = 2;    // "to" is not in the protocol's table
+inline constexpr int32_t kConversionFromCodeUnknown = 1;    // "from" is not in the protocol's table
+inline constexpr int32_t kConversionToCodeUnknown = 2;      // "to" is not in the protocol's table
 inline constexpr int32_t kConversionFromNotOfQuantity = 3;  // "from" is a unit of another quantity
 inline constexpr int32_t kConversionToNotOfQuantity = 4;    // "to" is a unit of another quantity
 inline constexpr int32_t kConversionUnknownQuantity = 5;    // quantity is none of UnitQuantity
@@ -58,9 +58,8 @@ inline constexpr int32_t kConversionUnknownQuantity = 5;    // quantity is none 
 // convertPressure and convertTemperature). Temperatures convert as values,
 // not as differences. Gauge pressure codes convert as the plain unit: the
 // tables hold no atmospheric pressure. After a failure value is the input.
-ORVOCALCS_API ConversionResult convertValue(UnitQuantity quantity, uint8_t communicationType,
-                                            double value, uint16_t fromUnitCode,
-                                            uint16_t toUnitCode) noexcept;
+ORVOCALCS_API ConversionResult convertValue(UnitQuantity quantity, uint8_t communicationType, double value,
+                                            uint16_t fromUnitCode, uint16_t toUnitCode) noexcept;
 
 // "" for status 0, else what went wrong, in words.
 ORVOCALCS_API const char* conversionStatusText(int32_t status) noexcept;

@@ -7,17 +7,17 @@
    the static library (the CMake target does it); it matters on Windows
    only. */
 #if defined(_WIN32)
-#  if defined(ORVOCALCS_STATIC)
-#    define ORVOCALCS_API
-#  elif defined(ORVOCALCS_BUILDING)
-#    define ORVOCALCS_API __declspec(dllexport)
-#  else
-#    define ORVOCALCS_API __declspec(dllimport)
-#  endif
-#elif defined(__GNUC__)
-#  define ORVOCALCS_API __attribute__((visibility("default")))
+#if defined(ORVOCALCS_STATIC)
+#define ORVOCALCS_API
+#elif defined(ORVOCALCS_BUILDING)
+#define ORVOCALCS_API __declspec(dllexport)
 #else
-#  define ORVOCALCS_API
+#define ORVOCALCS_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define ORVOCALCS_API __attribute__((visibility("default")))
+#else
+#define ORVOCALCS_API
 #endif
 
 #endif

@@ -64,8 +64,8 @@ struct Sgerg88Input {
     double pressureBar;
     double temperatureCelsius;
     uint8_t referenceCondition;
-    double standardDensityKgPerM3;   // at the reference condition
-    double calorificValueMJPerM3;    // superior, at the reference condition
+    double standardDensityKgPerM3;  // at the reference condition
+    double calorificValueMJPerM3;   // superior, at the reference condition
     double carbonDioxide;
     double hydrogen;
 };

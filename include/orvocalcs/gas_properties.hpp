@@ -123,10 +123,10 @@ struct GasProperties {
     double molarDensityMolPerDm3;
     double massDensityKgPerM3;
     double molarMassGPerMol;
-    double dPdRhoMPaDm3PerMol;       // (dP/drho) at constant T
-    double d2PdRho2MPaDm6PerMol2;    // (d2P/drho2) at constant T
-    double d2PdTdRhoMPaDm3PerMolK;   // d2P/(dT drho)
-    double dPdTMPaPerK;              // (dP/dT) at constant rho
+    double dPdRhoMPaDm3PerMol;      // (dP/drho) at constant T
+    double d2PdRho2MPaDm6PerMol2;   // (d2P/drho2) at constant T
+    double d2PdTdRhoMPaDm3PerMolK;  // d2P/(dT drho)
+    double dPdTMPaPerK;             // (dP/dT) at constant rho
     double internalEnergyJPerMol;
     double enthalpyJPerMol;
     double entropyJPerMolK;
@@ -134,8 +134,8 @@ struct GasProperties {
     double isobaricHeatCapacityJPerMolK;   // Cp
     double speedOfSoundMPerS;
     double gibbsEnergyJPerMol;
-    double jouleThomsonKPerMPa;      // (dT/dP) at constant enthalpy
-    double isentropicExponent;       // (rho/P) (dP/drho) at constant entropy
+    double jouleThomsonKPerMPa;  // (dT/dP) at constant enthalpy
+    double isentropicExponent;   // (rho/P) (dP/drho) at constant entropy
     double helmholtzEnergyJPerMol;
 };
 

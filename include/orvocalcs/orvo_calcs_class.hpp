@@ -43,69 +43,57 @@ public:
     void Dispose();
 
     // SGERG-88.
-    static int32_t gerg88Calc(double Pressure, double Temperature, uint8_t ReferenceCondition,
-                              double StandardDensity, double CalorificValue, double MCO2,
-                              double MH2);
-    static int32_t gerg88Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit,
-                              double Temperature, uint16_t TemperatureUnit,
-                              uint8_t ReferenceCondition, double StandardDensity,
-                              uint16_t StandardDensityUnit, double CalorificValue,
-                              uint16_t CalorificValueUnit, double MCO2, double MH2);
+    static int32_t gerg88Calc(double Pressure, double Temperature, uint8_t ReferenceCondition, double StandardDensity,
+                              double CalorificValue, double MCO2, double MH2);
+    static int32_t gerg88Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit, double Temperature,
+                              uint16_t TemperatureUnit, uint8_t ReferenceCondition, double StandardDensity,
+                              uint16_t StandardDensityUnit, double CalorificValue, uint16_t CalorificValueUnit,
+                              double MCO2, double MH2);
 
     // AGA-8 detail characterization method (21 mole fractions).
-    static int32_t aga3Calc(double Pressure, double Temperature, double Methane, double Nitrogen,
-                            double CarbonDioxide, double Ethane, double Propane, double Water,
-                            double HydrogenSulfuide, double Hydrogen, double CarbonMonoxide,
-                            double Oxygen, double IsoButane, double NButane, double IsoPentane,
-                            double NPentane, double NExane, double NHeptane, double NOctane,
-                            double NNonane, double NDecane, double Helium, double Argon);
-    static int32_t aga3Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit,
-                            double Temperature, uint16_t TemperatureUnit, double Methane,
-                            double Nitrogen, double CarbonDioxide, double Ethane, double Propane,
-                            double Water, double HydrogenSulfuide, double Hydrogen,
-                            double CarbonMonoxide, double Oxygen, double IsoButane,
-                            double NButane, double IsoPentane, double NPentane, double NExane,
-                            double NHeptane, double NOctane, double NNonane, double NDecane,
-                            double Helium, double Argon);
+    static int32_t aga3Calc(double Pressure, double Temperature, double Methane, double Nitrogen, double CarbonDioxide,
+                            double Ethane, double Propane, double Water, double HydrogenSulfuide, double Hydrogen,
+                            double CarbonMonoxide, double Oxygen, double IsoButane, double NButane, double IsoPentane,
+                            double NPentane, double NExane, double NHeptane, double NOctane, double NNonane,
+                            double NDecane, double Helium, double Argon);
+    static int32_t aga3Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit, double Temperature,
+                            uint16_t TemperatureUnit, double Methane, double Nitrogen, double CarbonDioxide,
+                            double Ethane, double Propane, double Water, double HydrogenSulfuide, double Hydrogen,
+                            double CarbonMonoxide, double Oxygen, double IsoButane, double NButane, double IsoPentane,
+                            double NPentane, double NExane, double NHeptane, double NOctane, double NNonane,
+                            double NDecane, double Helium, double Argon);
 
     // AGA-8 gross characterization method 1 (heating value, relative density).
-    static int32_t aga8GrossMethod1Calc(double Pressure, double Temperature,
-                                        uint8_t ReferenceCondition, double CalorificValue,
-                                        double StandardDensity, double MCO2, double MH2,
+    static int32_t aga8GrossMethod1Calc(double Pressure, double Temperature, uint8_t ReferenceCondition,
+                                        double CalorificValue, double StandardDensity, double MCO2, double MH2,
                                         double MCO);
-    static int32_t aga8GrossMethod1Calc(uint8_t CommunicationType, double Pressure,
-                                        uint16_t PressureUnit, double Temperature,
-                                        uint16_t TemperatureUnit, uint8_t ReferenceCondition,
-                                        double CalorificValue, uint16_t CalorificValueUnit,
-                                        double StandardDensity, uint16_t StandardDensityUnit,
-                                        double MCO2, double MH2, double MCO);
+    static int32_t aga8GrossMethod1Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit,
+                                        double Temperature, uint16_t TemperatureUnit, uint8_t ReferenceCondition,
+                                        double CalorificValue, uint16_t CalorificValueUnit, double StandardDensity,
+                                        uint16_t StandardDensityUnit, double MCO2, double MH2, double MCO);
 
     // AGA-8 gross characterization method 2 (relative density, nitrogen).
-    static int32_t aga8GrossMethod2Calc(double Pressure, double Temperature,
-                                        uint8_t ReferenceCondition, double StandardDensity,
-                                        double MN2, double MCO2, double MH2, double MCO);
-    static int32_t aga8GrossMethod2Calc(uint8_t CommunicationType, double Pressure,
-                                        uint16_t PressureUnit, double Temperature,
-                                        uint16_t TemperatureUnit, uint8_t ReferenceCondition,
-                                        double StandardDensity, uint16_t StandardDensityUnit,
-                                        double MN2, double MCO2, double MH2, double MCO);
+    static int32_t aga8GrossMethod2Calc(double Pressure, double Temperature, uint8_t ReferenceCondition,
+                                        double StandardDensity, double MN2, double MCO2, double MH2, double MCO);
+    static int32_t aga8GrossMethod2Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit,
+                                        double Temperature, uint16_t TemperatureUnit, uint8_t ReferenceCondition,
+                                        double StandardDensity, uint16_t StandardDensityUnit, double MN2, double MCO2,
+                                        double MH2, double MCO);
 
     // AGA NX-19. Writes the compressibility factor only: getDensity keeps the
     // value of an earlier calculation.
-    static int32_t agaNx19Calc(double Pressure, double Temperature, uint8_t ReferenceCondition,
-                               double StandardDensity, double MN2, double MCO2);
-    static int32_t agaNx19Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit,
-                               double Temperature, uint16_t TemperatureUnit,
-                               uint8_t ReferenceCondition, double StandardDensity,
+    static int32_t agaNx19Calc(double Pressure, double Temperature, uint8_t ReferenceCondition, double StandardDensity,
+                               double MN2, double MCO2);
+    static int32_t agaNx19Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit, double Temperature,
+                               uint16_t TemperatureUnit, uint8_t ReferenceCondition, double StandardDensity,
                                uint16_t StandardDensityUnit, double MN2, double MCO2);
 
     // Single-value conversions between protocol units; results through
     // getConvertedPressure and getConvertedTemperature.
-    static int32_t pressureConvertion(uint8_t CommunicationType, double PressureValue,
-                                      uint16_t PressureUnitFrom, uint16_t PressureUnitTo);
+    static int32_t pressureConvertion(uint8_t CommunicationType, double PressureValue, uint16_t PressureUnitFrom,
+                                      uint16_t PressureUnitTo);
     static int32_t temperatureConvertion(uint8_t CommunicationType, double TemperatureValue,
-                                         uint16_t TemperatureUnitFrom,
-                                         uint16_t TemperatureUnitTo);
+                                         uint16_t TemperatureUnitFrom, uint16_t TemperatureUnitTo);
 
     // Z of the last calculation.
     static double getCompFactor();
@@ -118,34 +106,27 @@ public:
     static int32_t getRevision();
 
 private:
-    static int32_t pressureCommunicationUnitCodeConvertion(uint8_t CommunicationType,
-                                                           uint16_t PressureUnit);
-    static int32_t temperatureCommunicationUnitCodeConvertion(uint8_t CommunicationType,
-                                                              uint16_t TemperatureUnit);
-    static int32_t densityCommunicationUnitCodeConvertion(uint8_t CommunicationType,
-                                                          uint16_t DensityUnit);
+    static int32_t pressureCommunicationUnitCodeConvertion(uint8_t CommunicationType, uint16_t PressureUnit);
+    static int32_t temperatureCommunicationUnitCodeConvertion(uint8_t CommunicationType, uint16_t TemperatureUnit);
+    static int32_t densityCommunicationUnitCodeConvertion(uint8_t CommunicationType, uint16_t DensityUnit);
     static int32_t pressureUnitValueConvertion(double* Pressure, uint16_t PressureUnitInternal,
                                                uint16_t PressureUnitDefault);
-    static int32_t temperatureUnitValueConvertion(double* Temperature,
-                                                  uint16_t TemperatureUnitInternal,
+    static int32_t temperatureUnitValueConvertion(double* Temperature, uint16_t TemperatureUnitInternal,
                                                   uint16_t TemperatureUnitDefault);
     static int32_t densityUnitValueConvertion(double* Density, uint16_t DensityUnitInternal,
                                               uint16_t DensityUnitDefault);
-    static int32_t referenceConditionCorrection(uint8_t ReferenceCondition,
-                                                uint8_t CalculationType, double StandardDensity,
-                                                double* RelativeDensity, double* CalorificValue);
-    static void referenceConditionValues(uint8_t ReferenceCondition, double* T1, uint16_t T1Unit,
-                                         double* T2, uint16_t T2Unit, double* P2,
-                                         uint16_t P2Unit);
+    static int32_t referenceConditionCorrection(uint8_t ReferenceCondition, uint8_t CalculationType,
+                                                double StandardDensity, double* RelativeDensity,
+                                                double* CalorificValue);
+    static void referenceConditionValues(uint8_t ReferenceCondition, double* T1, uint16_t T1Unit, double* T2,
+                                         uint16_t T2Unit, double* P2, uint16_t P2Unit);
 
     // The protocol chain shared by every model: translate the pressure,
     // temperature and (when StandardDensity is not null) standard density
     // codes, then convert the values in place into the model units.
-    static int32_t protocolInputsToModelUnits(uint8_t CommunicationType, double* Pressure,
-                                              uint16_t PressureUnit, uint16_t ModelPressureUnit,
-                                              double* Temperature, uint16_t TemperatureUnit,
-                                              uint16_t ModelTemperatureUnit,
-                                              double* StandardDensity,
+    static int32_t protocolInputsToModelUnits(uint8_t CommunicationType, double* Pressure, uint16_t PressureUnit,
+                                              uint16_t ModelPressureUnit, double* Temperature, uint16_t TemperatureUnit,
+                                              uint16_t ModelTemperatureUnit, double* StandardDensity,
                                               uint16_t StandardDensityUnit);
 
     static thread_local double CompFactor;

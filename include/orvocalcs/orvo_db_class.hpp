@@ -40,8 +40,7 @@ public:
     // 2 Fieldbus) into the library's internal unit code. The internal code is
     // returned; the status goes through `result`: 0 found, 42 not found or
     // unknown communication type (the returned code then means nothing; it is 0).
-    static uint16_t communicationUnitCodeConvertion(uint8_t communicationType, uint16_t externCode,
-                                                    uint16_t* result);
+    static uint16_t communicationUnitCodeConvertion(uint8_t communicationType, uint16_t externCode, uint16_t* result);
 
     // ---- General data -----------------------------------------------------
     uint16_t gpd_configuration_result{};  // out: error result
@@ -104,7 +103,7 @@ public:
     std::array<float, 9> gpd_spline_gas_static_pressure_table_values{};
     std::array<float, 7> gpd_spline_gas_temperature_table_values{};
     std::array<float, 63> gpd_spline_gas_compr_factor_table_values{};  // row by row per pressure
-    std::array<float, 21> gpd_mole_fractions_table_values{};            // percent
+    std::array<float, 21> gpd_mole_fractions_table_values{};           // percent
     uint8_t gpd_temperature_reference_condition_for_gerg_selection{};
 
     // ---- Flow data --------------------------------------------------------
@@ -151,7 +150,7 @@ public:
     float fcd_heat_transfer_rate_range_low_limit_value{};
     float fcd_mass_flow_100_percent_base_condition_value{};
     float fcd_mass_flow_percentage_base_condition_value{};  // percent
-    uint8_t fcd_mass_flow_gas_selection{};  // 1: gas mass flow given as standard volume flow
+    uint8_t fcd_mass_flow_gas_selection{};                  // 1: gas mass flow given as standard volume flow
     float fcd_isentropic_exponent_base_condition_value{};
     std::array<float, 5> fcd_isentropic_exponent_gas_constant_table_values{};
     uint8_t fcd_primary_element{};  // 0 to 31
@@ -216,7 +215,7 @@ public:
     float lcd_volume_range_low_limit_value{};
     float lcd_mass_range_high_limit_value{};  // out: preset, then derived
     float lcd_mass_range_low_limit_value{};
-    uint8_t lcd_level_calculation_type{};     // 0 to 3
+    uint8_t lcd_level_calculation_type{};  // 0 to 3
     uint8_t lcd_top_tank_medium_selection{};
     float lcd_top_tank_static_pressure_base_condition_value{};
     float lcd_top_tank_temperature_base_condition_value{};

@@ -45,9 +45,9 @@ typedef struct orvo_protocol_value {
 } orvo_protocol_value;
 
 enum {
-    ORVO_DENSITY_NONE = 0,              /* the model computes no density (NX-19) */
-    ORVO_DENSITY_MASS_KG_PER_M3 = 1,    /* mass density at the operating state */
-    ORVO_DENSITY_MOLAR_MOL_PER_DM3 = 2  /* molar density at the operating state */
+    ORVO_DENSITY_NONE = 0,             /* the model computes no density (NX-19) */
+    ORVO_DENSITY_MASS_KG_PER_M3 = 1,   /* mass density at the operating state */
+    ORVO_DENSITY_MOLAR_MOL_PER_DM3 = 2 /* molar density at the operating state */
 };
 
 /* With status 0 every number is finite; after another status the numbers
@@ -151,10 +151,27 @@ typedef struct orvo_nx19_protocol_input {
 
 /* The 21 components, in the order of mole_fraction. */
 enum {
-    ORVO_METHANE = 0, ORVO_NITROGEN, ORVO_CARBON_DIOXIDE, ORVO_ETHANE, ORVO_PROPANE, ORVO_WATER,
-    ORVO_HYDROGEN_SULFIDE, ORVO_HYDROGEN, ORVO_CARBON_MONOXIDE, ORVO_OXYGEN, ORVO_I_BUTANE,
-    ORVO_N_BUTANE, ORVO_I_PENTANE, ORVO_N_PENTANE, ORVO_N_HEXANE, ORVO_N_HEPTANE, ORVO_N_OCTANE,
-    ORVO_N_NONANE, ORVO_N_DECANE, ORVO_HELIUM, ORVO_ARGON,
+    ORVO_METHANE = 0,
+    ORVO_NITROGEN,
+    ORVO_CARBON_DIOXIDE,
+    ORVO_ETHANE,
+    ORVO_PROPANE,
+    ORVO_WATER,
+    ORVO_HYDROGEN_SULFIDE,
+    ORVO_HYDROGEN,
+    ORVO_CARBON_MONOXIDE,
+    ORVO_OXYGEN,
+    ORVO_I_BUTANE,
+    ORVO_N_BUTANE,
+    ORVO_I_PENTANE,
+    ORVO_N_PENTANE,
+    ORVO_N_HEXANE,
+    ORVO_N_HEPTANE,
+    ORVO_N_OCTANE,
+    ORVO_N_NONANE,
+    ORVO_N_DECANE,
+    ORVO_HELIUM,
+    ORVO_ARGON,
     ORVO_COMPONENT_COUNT
 };
 
@@ -272,8 +289,7 @@ typedef struct orvo_conversion_result {
 ORVOCALCS_API orvo_conversion_result orvo_convert_pressure(uint8_t communication_type, double value,
                                                            uint16_t from_unit_code, uint16_t to_unit_code);
 ORVOCALCS_API orvo_conversion_result orvo_convert_temperature(uint8_t communication_type, double value,
-                                                              uint16_t from_unit_code,
-                                                              uint16_t to_unit_code);
+                                                              uint16_t from_unit_code, uint16_t to_unit_code);
 
 /* Any quantity: ORVO_QUANTITY_*; status ORVO_CONVERSION_* (0 success). */
 enum {
@@ -299,9 +315,8 @@ enum {
     ORVO_CONVERSION_TO_NOT_OF_QUANTITY = 4,
     ORVO_CONVERSION_UNKNOWN_QUANTITY = 5
 };
-ORVOCALCS_API orvo_conversion_result orvo_convert_value(int quantity, uint8_t communication_type,
-                                                        double value, uint16_t from_unit_code,
-                                                        uint16_t to_unit_code);
+ORVOCALCS_API orvo_conversion_result orvo_convert_value(int quantity, uint8_t communication_type, double value,
+                                                        uint16_t from_unit_code, uint16_t to_unit_code);
 ORVOCALCS_API const char* orvo_conversion_status_text(int32_t status);
 
 /* status 0, or 42 for a code not in the protocol's table (internal_code 0). */
@@ -401,7 +416,7 @@ enum {
     ORVO_MODEL_GROSS2 = 2,
     ORVO_MODEL_NX19 = 3,
     ORVO_MODEL_DETAIL = 4,
-    ORVO_MODEL_GERG2008 = 5,            /* the gas property functions above */
+    ORVO_MODEL_GERG2008 = 5, /* the gas property functions above */
     ORVO_MODEL_DETAIL_PROPERTIES = 6
 };
 

@@ -49,9 +49,7 @@ struct Composition {
     double moleFraction[kComponentCount];
 
     double& operator[](Component c) { return moleFraction[static_cast<std::size_t>(c)]; }
-    const double& operator[](Component c) const {
-        return moleFraction[static_cast<std::size_t>(c)];
-    }
+    const double& operator[](Component c) const { return moleFraction[static_cast<std::size_t>(c)]; }
 };
 
 // The component's name ("methane", "carbon-dioxide", "i-butane") and formula

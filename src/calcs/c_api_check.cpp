@@ -37,23 +37,36 @@ OrvoDbClass recordOf(const orvo_config_record& c) {
     return r;
 }
 
-orvo_result_code toC(const CheckResultCode& code) { return {code.code, code.attributeIndex, code.detail}; }
+orvo_result_code toC(const CheckResultCode& code) {
+    return {code.code, code.attributeIndex, code.detail};
+}
 
 orvo_checked_value toC(const CheckedValue& v) {
     return {v.value, static_cast<uint8_t>(v.derived ? 1 : 0), v.notDerived};
 }
 
 orvo_check_finding toC(const CheckFinding& f) {
-    return {f.attributeIndex, f.element, f.detail, static_cast<uint8_t>(f.severity), f.text, f.fields,
-            static_cast<uint8_t>(f.hasValue ? 1 : 0), static_cast<uint8_t>(f.hasLimit ? 1 : 0), f.value,
-            f.limit, f.unitCode, f.unit};
+    return {f.attributeIndex,
+            f.element,
+            f.detail,
+            static_cast<uint8_t>(f.severity),
+            f.text,
+            f.fields,
+            static_cast<uint8_t>(f.hasValue ? 1 : 0),
+            static_cast<uint8_t>(f.hasLimit ? 1 : 0),
+            f.value,
+            f.limit,
+            f.unitCode,
+            f.unit};
 }
 
 }  // namespace
 
 extern "C" {
 
-void orvo_config_record_init(orvo_config_record* record) { std::memset(record, 0, sizeof *record); }
+void orvo_config_record_init(orvo_config_record* record) {
+    std::memset(record, 0, sizeof *record);
+}
 
 void orvo_check_config(const orvo_config_record* record, orvo_check_result* result) {
     const ConfigCheckResult r = checkConfiguration(recordOf(*record));

@@ -33,7 +33,9 @@ static_assert(ORVO_MODEL_SGERG88 == static_cast<int>(GasModel::Sgerg88) &&
               ORVO_MODEL_GERG2008 == static_cast<int>(GasModel::Gerg2008) &&
               ORVO_MODEL_DETAIL_PROPERTIES == static_cast<int>(GasModel::Aga8DetailProperties));
 
-ProtocolValue fromC(orvo_protocol_value v) { return {v.value, v.unit_code}; }
+ProtocolValue fromC(orvo_protocol_value v) {
+    return {v.value, v.unit_code};
+}
 
 Composition fromC(const orvo_composition& c) {
     Composition composition{};
@@ -104,10 +106,9 @@ orvo_gas_result orvo_sgerg88(const orvo_sgerg88_input* in) {
 }
 
 orvo_gas_result orvo_sgerg88_protocol(const orvo_sgerg88_protocol_input* in) {
-    return toC(computeSgerg88(Sgerg88ProtocolInput{in->communication_type, fromC(in->pressure),
-                                                   fromC(in->temperature), in->reference_condition,
-                                                   fromC(in->standard_density), in->calorific_value_mj_per_m3,
-                                                   in->carbon_dioxide, in->hydrogen}));
+    return toC(computeSgerg88(Sgerg88ProtocolInput{in->communication_type, fromC(in->pressure), fromC(in->temperature),
+                                                   in->reference_condition, fromC(in->standard_density),
+                                                   in->calorific_value_mj_per_m3, in->carbon_dioxide, in->hydrogen}));
 }
 
 orvo_gas_result orvo_gross1(const orvo_gross1_input* in) {
@@ -125,8 +126,8 @@ orvo_gas_result orvo_gross1_protocol(const orvo_gross1_protocol_input* in) {
 
 orvo_gas_result orvo_gross2(const orvo_gross2_input* in) {
     return toC(computeAga8GrossMethod2(Aga8GrossMethod2Input{
-        in->pressure_mpa, in->temperature_k, in->reference_condition, in->standard_density_kg_per_m3,
-        in->nitrogen, in->carbon_dioxide, in->hydrogen, in->carbon_monoxide}));
+        in->pressure_mpa, in->temperature_k, in->reference_condition, in->standard_density_kg_per_m3, in->nitrogen,
+        in->carbon_dioxide, in->hydrogen, in->carbon_monoxide}));
 }
 
 orvo_gas_result orvo_gross2_protocol(const orvo_gross2_protocol_input* in) {
@@ -141,9 +142,8 @@ orvo_gas_result orvo_nx19(const orvo_nx19_input* in) {
 }
 
 orvo_gas_result orvo_nx19_protocol(const orvo_nx19_protocol_input* in) {
-    return toC(computeAgaNx19(AgaNx19ProtocolInput{in->communication_type, fromC(in->pressure),
-                                                   fromC(in->temperature), in->reference_condition,
-                                                   fromC(in->standard_density), in->nitrogen,
+    return toC(computeAgaNx19(AgaNx19ProtocolInput{in->communication_type, fromC(in->pressure), fromC(in->temperature),
+                                                   in->reference_condition, fromC(in->standard_density), in->nitrogen,
                                                    in->carbon_dioxide}));
 }
 
@@ -156,7 +156,9 @@ orvo_gas_result orvo_detail_protocol(const orvo_detail_protocol_input* in) {
                                                          fromC(in->temperature), fromC(in->composition)}));
 }
 
-orvo_gas_properties orvo_gerg2008(const orvo_gerg2008_input* in) { return toC(computeGerg2008(fromC(*in))); }
+orvo_gas_properties orvo_gerg2008(const orvo_gerg2008_input* in) {
+    return toC(computeGerg2008(fromC(*in)));
+}
 
 orvo_gas_result orvo_gerg2008_density(const orvo_gerg2008_input* in) {
     return toC(computeGerg2008Density(fromC(*in)));
@@ -168,8 +170,8 @@ orvo_gas_properties orvo_gerg2008_at_density(const orvo_gerg2008_density_input* 
 }
 
 orvo_gas_properties orvo_detail_properties(const orvo_detail_input* in) {
-    return toC(computeAga8DetailProperties(
-        Aga8DetailInput{in->pressure_mpa, in->temperature_k, fromC(in->composition)}));
+    return toC(
+        computeAga8DetailProperties(Aga8DetailInput{in->pressure_mpa, in->temperature_k, fromC(in->composition)}));
 }
 
 const char* orvo_component_name(int component) {
@@ -187,29 +189,28 @@ int orvo_find_component(const char* nameOrFormula, int* component) {
     return 1;
 }
 
-orvo_conversion_result orvo_convert_pressure(uint8_t communicationType, double value, uint16_t from,
-                                             uint16_t to) {
+orvo_conversion_result orvo_convert_pressure(uint8_t communicationType, double value, uint16_t from, uint16_t to) {
     const ConversionResult r = convertPressure(communicationType, value, from, to);
     return {r.status, r.value};
 }
 
-orvo_conversion_result orvo_convert_temperature(uint8_t communicationType, double value, uint16_t from,
-                                                uint16_t to) {
+orvo_conversion_result orvo_convert_temperature(uint8_t communicationType, double value, uint16_t from, uint16_t to) {
     const ConversionResult r = convertTemperature(communicationType, value, from, to);
     return {r.status, r.value};
 }
 
-orvo_conversion_result orvo_convert_value(int quantity, uint8_t communicationType, double value,
-                                          uint16_t from, uint16_t to) {
+orvo_conversion_result orvo_convert_value(int quantity, uint8_t communicationType, double value, uint16_t from,
+                                          uint16_t to) {
     if (quantity < ORVO_QUANTITY_PRESSURE || quantity > ORVO_QUANTITY_SPECIFIC_HEAT_CAPACITY) {
         return {ORVO_CONVERSION_UNKNOWN_QUANTITY, value};
     }
-    const ConversionResult r =
-        convertValue(static_cast<UnitQuantity>(quantity), communicationType, value, from, to);
+    const ConversionResult r = convertValue(static_cast<UnitQuantity>(quantity), communicationType, value, from, to);
     return {r.status, r.value};
 }
 
-const char* orvo_conversion_status_text(int32_t status) { return conversionStatusText(status); }
+const char* orvo_conversion_status_text(int32_t status) {
+    return conversionStatusText(status);
+}
 
 orvo_unit_code_result orvo_translate_unit_code(uint8_t communicationType, uint16_t unitCode) {
     const UnitCodeResult r = translateUnitCode(communicationType, unitCode);
@@ -226,14 +227,24 @@ const char* orvo_gas_status_text(int model, int32_t status) {
     return modelOf(model, &gasModel) ? gasStatusText(gasModel, status) : "";
 }
 
-const char* orvo_check_status_text(uint16_t status) { return checkStatusText(status); }
-const char* orvo_unit_field_of_check_status(uint16_t status) { return unitFieldOfCheckStatus(status); }
-const char* orvo_attribute_name(uint16_t attributeIndex) { return attributeName(attributeIndex); }
-const char* orvo_result_text(uint16_t attributeIndex, uint8_t detail) { return resultText(attributeIndex, detail); }
+const char* orvo_check_status_text(uint16_t status) {
+    return checkStatusText(status);
+}
+const char* orvo_unit_field_of_check_status(uint16_t status) {
+    return unitFieldOfCheckStatus(status);
+}
+const char* orvo_attribute_name(uint16_t attributeIndex) {
+    return attributeName(attributeIndex);
+}
+const char* orvo_result_text(uint16_t attributeIndex, uint8_t detail) {
+    return resultText(attributeIndex, detail);
+}
 const char* orvo_result_fields(uint16_t attributeIndex, uint8_t detail) {
     return resultFields(attributeIndex, detail);
 }
 
-int32_t orvo_revision(void) { return OrvoCalcsClass::getRevision(); }
+int32_t orvo_revision(void) {
+    return OrvoCalcsClass::getRevision();
+}
 
 }  // extern "C"

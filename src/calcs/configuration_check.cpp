@@ -134,8 +134,12 @@ constexpr const char* kNotFinite =
 constexpr const char* kHighNotDerived = "its high limit could not be formed";
 constexpr const char* kOverflowsInUnit = "it is not finite in the record's unit (it overflows)";
 
-CheckedValue derivedValue(float value) { return CheckedValue{value, true, ""}; }
-CheckedValue notDerived(float value, const char* why) { return CheckedValue{value, false, why}; }
+CheckedValue derivedValue(float value) {
+    return CheckedValue{value, true, ""};
+}
+CheckedValue notDerived(float value, const char* why) {
+    return CheckedValue{value, false, why};
+}
 
 // A derived range limit: why it is not derived, in the order the reasons
 // arise, or derived.
@@ -206,9 +210,8 @@ CheckFinding findingOf(const RuleFinding& logged, const OrvoDbClass& record) {
     finding.unit = "";
     if (!comparison.noted) return finding;
 
-    const uint8_t category = rule.unitCategory < sizeof(kCategoryUnits) / sizeof(kCategoryUnits[0])
-                                 ? rule.unitCategory
-                                 : kUnitCategoryNone;
+    const uint8_t category =
+        rule.unitCategory < sizeof(kCategoryUnits) / sizeof(kCategoryUnits[0]) ? rule.unitCategory : kUnitCategoryNone;
     finding.hasValue = true;
     finding.value = inHostUnit(comparison.value, category, comparison.scale);
     finding.hasLimit = comparison.hasLimit;
@@ -266,12 +269,12 @@ ConfigCheckResult checkConfiguration(const OrvoDbClass& record) noexcept {
         rangeLimit(r.fcd_heat_transfer_rate_range_high_limit_value, status, flow, kNotFlow,
                    derived.heatTransferRateHigh, heatTransferRateComputed() ? kNotFinite : kNoHeatRate);
     result.heatTransferRateRangeLow =
-        rangeLimit(r.fcd_heat_transfer_rate_range_low_limit_value, status, flow, kNotFlow,
-                   derived.heatTransferRateLow, heatTransferRateComputed() ? kHighNotDerived : kNoHeatRate);
+        rangeLimit(r.fcd_heat_transfer_rate_range_low_limit_value, status, flow, kNotFlow, derived.heatTransferRateLow,
+                   heatTransferRateComputed() ? kHighNotDerived : kNoHeatRate);
     result.massRangeHigh =
         rangeLimit(r.lcd_mass_range_high_limit_value, status, level, massNotDerived, derived.massHigh, kNotFinite);
-    result.massRangeLow = rangeLimit(r.lcd_mass_range_low_limit_value, status, level, massNotDerived,
-                                     derived.massLow, kNotFinite);
+    result.massRangeLow =
+        rangeLimit(r.lcd_mass_range_low_limit_value, status, level, massNotDerived, derived.massLow, kNotFinite);
 
     // The read-back runs also after a rule error, from the normalised image.
     auto readBack = [&](float value) {

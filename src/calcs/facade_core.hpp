@@ -23,17 +23,15 @@ struct FacadeCore {
     // the values into the model's units. Returns 0, or the status that
     // refuses the inputs (modelInput is then incomplete).
     static int32_t toModelUnits(const Sgerg88ProtocolInput& input, Sgerg88Input* modelInput);
-    static int32_t toModelUnits(const Aga8GrossMethod1ProtocolInput& input,
-                                Aga8GrossMethod1Input* modelInput);
-    static int32_t toModelUnits(const Aga8GrossMethod2ProtocolInput& input,
-                                Aga8GrossMethod2Input* modelInput);
+    static int32_t toModelUnits(const Aga8GrossMethod1ProtocolInput& input, Aga8GrossMethod1Input* modelInput);
+    static int32_t toModelUnits(const Aga8GrossMethod2ProtocolInput& input, Aga8GrossMethod2Input* modelInput);
     static int32_t toModelUnits(const AgaNx19ProtocolInput& input, AgaNx19Input* modelInput);
     static int32_t toModelUnits(const Aga8DetailProtocolInput& input, Aga8DetailInput* modelInput);
 
-    static ConversionResult convertPressure(uint8_t communicationType, double value,
-                                            uint16_t fromUnitCode, uint16_t toUnitCode);
-    static ConversionResult convertTemperature(uint8_t communicationType, double value,
-                                               uint16_t fromUnitCode, uint16_t toUnitCode);
+    static ConversionResult convertPressure(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                            uint16_t toUnitCode);
+    static ConversionResult convertTemperature(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                               uint16_t toUnitCode);
 
     // Stores Z and density into the class-wide results; returns the status.
     static int32_t storeResult(const GasResult& result);

@@ -15,7 +15,9 @@ namespace OrvoCalcs {
 
 namespace {
 
-constexpr uint8_t bit(GasModel model) { return static_cast<uint8_t>(1U << static_cast<uint8_t>(model)); }
+constexpr uint8_t bit(GasModel model) {
+    return static_cast<uint8_t>(1U << static_cast<uint8_t>(model));
+}
 
 constexpr uint8_t kSgerg = bit(GasModel::Sgerg88);
 constexpr uint8_t kGross1 = bit(GasModel::Aga8GrossMethod1);
@@ -52,8 +54,10 @@ constexpr StatusText kStatusTexts[] = {
     {kSgerg, kSgergStatusNitrogen, "the nitrogen fraction found is below -0.01 or above 0.5"},
     {kSgerg, kSgergStatusCarbonDioxide, "CO2 fraction outside 0 to 0.3"},
     {kSgerg, kSgergStatusHydrogen, "H2 fraction outside 0 to 0.1"},
-    {kSgerg, kSgergStatusRelativeDensity, "relative density (at 0 \u00b0C, 1.01325 bar, computed from the standard density) outside 0.55 to 0.9"},
-    {kSgerg, kSgergStatusCalorificValue, "calorific value (at 25 \u00b0C / 0 \u00b0C, 1.01325 bar) outside 20 to 48 MJ/m3"},
+    {kSgerg, kSgergStatusRelativeDensity,
+     "relative density (at 0 \u00b0C, 1.01325 bar, computed from the standard density) outside 0.55 to 0.9"},
+    {kSgerg, kSgergStatusCalorificValue,
+     "calorific value (at 25 \u00b0C / 0 \u00b0C, 1.01325 bar) outside 20 to 48 MJ/m3"},
     {kSgerg, kSgergStatusRelDensForCo2H2, "relative density below 0.55 + 0.97 xCO2 - 0.45 xH2"},
     {kSgerg, kSgergStatusNitrogenPlusCo2, "nitrogen plus CO2 fraction above 0.5"},
     {kSgerg, kSgergStatusRelDensForN2Co2H2, "relative density below 0.55 + 0.4 xN2 + 0.97 xCO2 - 0.45 xH2"},
@@ -66,13 +70,16 @@ constexpr StatusText kStatusTexts[] = {
     // at 60 degF, 1.0156 bar after the reference-condition correction: an
     // unlikely pair of them (a heating value in another unit, a density at
     // another reference state) usually ends in 27, 30 or 34.
-    {kGross1, kGrossStatusNegativeNitrogen, "the nitrogen fraction found is negative (heating value too high for the relative density)"},
-    {kGross, kGrossStatusNotConverged, "the characterization did not settle within its pass limit (check the heating value and "
-                 "the relative density the model was given)"},
+    {kGross1, kGrossStatusNegativeNitrogen,
+     "the nitrogen fraction found is negative (heating value too high for the relative density)"},
+    {kGross, kGrossStatusNotConverged,
+     "the characterization did not settle within its pass limit (check the heating value and "
+     "the relative density the model was given)"},
     {kGross, kGrossStatusNoDensity, "no density satisfies the operating pressure"},
     {kGross, kGrossStatusNoCrossCoefficient, "the CO2-hydrocarbon cross virial coefficient has no real value"},
-    {kGross, kGrossStatusNegativeThirdVirial, "a third virial coefficient is negative at the operating temperature (above about 469 K, or "
-                 "a heating value and relative density that describe no natural gas)"},
+    {kGross, kGrossStatusNegativeThirdVirial,
+     "a third virial coefficient is negative at the operating temperature (above about 469 K, or "
+     "a heating value and relative density that describe no natural gas)"},
 
     {kDetail, kAgaDetailPressureOutOfRange, "pressure below 0 MPa or above 65 MPa"},
     {kDetail, kAgaDetailTemperatureOutOfRange, "temperature below 225 K or above 350 K"},
@@ -103,7 +110,8 @@ constexpr StatusText kStatusTexts[] = {
     // The property functions (gas_properties.hpp). 50 and 51 are warnings:
     // every value is computed and finite.
     {kPropertyModels, kGasPropertiesOk, "success"},
-    {kGerg2008, kGasPropertiesOutsideNormalRange, "state outside the normal range of GERG-2008 (90 to 450 K, up to 35 MPa); values computed"},
+    {kGerg2008, kGasPropertiesOutsideNormalRange,
+     "state outside the normal range of GERG-2008 (90 to 450 K, up to 35 MPa); values computed"},
     {kDetailProperties, kGasPropertiesOutsideNormalRange,
      "state or composition outside the range of the detail method (0 to 65 MPa, 225 to 350 K, its fraction "
      "limits); values computed"},

@@ -13,45 +13,36 @@ static_assert(kComponentCount == kAgaDetailComponentCount);
 GasResult FacadeCore::aga8Detail(const Aga8DetailInput& input) {
     GasResult result{};
     result.densityKind = DensityKind::MassKgPerM3;
-    result.status = agaCalc(input.pressureMPa, input.temperatureK,
-                            input.composition.moleFraction, &result.compressibilityFactor,
-                            &result.density);
+    result.status = agaCalc(input.pressureMPa, input.temperatureK, input.composition.moleFraction,
+                            &result.compressibilityFactor, &result.density);
     return result;
 }
 
-int32_t FacadeCore::toModelUnits(const Aga8DetailProtocolInput& input,
-                                 Aga8DetailInput* modelInput) {
-    *modelInput = Aga8DetailInput{input.pressure.value, input.temperature.value,
-                                  input.composition};
+int32_t FacadeCore::toModelUnits(const Aga8DetailProtocolInput& input, Aga8DetailInput* modelInput) {
+    *modelInput = Aga8DetailInput{input.pressure.value, input.temperature.value, input.composition};
     return OrvoCalcsClass::protocolInputsToModelUnits(
-        input.communicationType, &modelInput->pressureMPa, input.pressure.unitCode,
-        kInternalUnitMPa, &modelInput->temperatureK, input.temperature.unitCode,
-        kInternalUnitKelvin, nullptr, 0);
+        input.communicationType, &modelInput->pressureMPa, input.pressure.unitCode, kInternalUnitMPa,
+        &modelInput->temperatureK, input.temperature.unitCode, kInternalUnitKelvin, nullptr, 0);
 }
 
-int32_t OrvoCalcsClass::aga3Calc(double Pressure, double Temperature, double Methane,
-                                 double Nitrogen, double CarbonDioxide, double Ethane,
-                                 double Propane, double Water, double HydrogenSulfuide,
-                                 double Hydrogen, double CarbonMonoxide, double Oxygen,
-                                 double IsoButane, double NButane, double IsoPentane,
-                                 double NPentane, double NExane, double NHeptane,
-                                 double NOctane, double NNonane, double NDecane, double Helium,
+int32_t OrvoCalcsClass::aga3Calc(double Pressure, double Temperature, double Methane, double Nitrogen,
+                                 double CarbonDioxide, double Ethane, double Propane, double Water,
+                                 double HydrogenSulfuide, double Hydrogen, double CarbonMonoxide, double Oxygen,
+                                 double IsoButane, double NButane, double IsoPentane, double NPentane, double NExane,
+                                 double NHeptane, double NOctane, double NNonane, double NDecane, double Helium,
                                  double Argon) {
     return FacadeCore::storeResult(FacadeCore::aga8Detail(Aga8DetailInput{
         Pressure, Temperature,
-        Composition{{Methane, Nitrogen, CarbonDioxide, Ethane, Propane, Water, HydrogenSulfuide,
-                     Hydrogen, CarbonMonoxide, Oxygen, IsoButane, NButane, IsoPentane, NPentane,
-                     NExane, NHeptane, NOctane, NNonane, NDecane, Helium, Argon}}}));
+        Composition{{Methane,  Nitrogen,       CarbonDioxide, Ethane,    Propane, Water,      HydrogenSulfuide,
+                     Hydrogen, CarbonMonoxide, Oxygen,        IsoButane, NButane, IsoPentane, NPentane,
+                     NExane,   NHeptane,       NOctane,       NNonane,   NDecane, Helium,     Argon}}}));
 }
 
-int32_t OrvoCalcsClass::aga3Calc(uint8_t CommunicationType, double Pressure,
-                                 uint16_t PressureUnit, double Temperature,
-                                 uint16_t TemperatureUnit, double Methane, double Nitrogen,
-                                 double CarbonDioxide, double Ethane, double Propane,
-                                 double Water, double HydrogenSulfuide, double Hydrogen,
-                                 double CarbonMonoxide, double Oxygen, double IsoButane,
-                                 double NButane, double IsoPentane, double NPentane,
-                                 double NExane, double NHeptane, double NOctane,
+int32_t OrvoCalcsClass::aga3Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit, double Temperature,
+                                 uint16_t TemperatureUnit, double Methane, double Nitrogen, double CarbonDioxide,
+                                 double Ethane, double Propane, double Water, double HydrogenSulfuide, double Hydrogen,
+                                 double CarbonMonoxide, double Oxygen, double IsoButane, double NButane,
+                                 double IsoPentane, double NPentane, double NExane, double NHeptane, double NOctane,
                                  double NNonane, double NDecane, double Helium, double Argon) {
     Aga8DetailInput modelInput{};
     const int32_t status = FacadeCore::toModelUnits(
@@ -59,10 +50,9 @@ int32_t OrvoCalcsClass::aga3Calc(uint8_t CommunicationType, double Pressure,
             CommunicationType,
             {Pressure, PressureUnit},
             {Temperature, TemperatureUnit},
-            Composition{{Methane, Nitrogen, CarbonDioxide, Ethane, Propane, Water,
-                         HydrogenSulfuide, Hydrogen, CarbonMonoxide, Oxygen, IsoButane, NButane,
-                         IsoPentane, NPentane, NExane, NHeptane, NOctane, NNonane, NDecane,
-                         Helium, Argon}}},
+            Composition{{Methane,  Nitrogen,       CarbonDioxide, Ethane,    Propane, Water,      HydrogenSulfuide,
+                         Hydrogen, CarbonMonoxide, Oxygen,        IsoButane, NButane, IsoPentane, NPentane,
+                         NExane,   NHeptane,       NOctane,       NNonane,   NDecane, Helium,     Argon}}},
         &modelInput);
     if (status != kFacadeOk) return status;
     return FacadeCore::storeResult(FacadeCore::aga8Detail(modelInput));

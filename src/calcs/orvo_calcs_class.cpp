@@ -23,11 +23,21 @@ OrvoCalcsClass::OrvoCalcsClass() = default;
 
 void OrvoCalcsClass::Dispose() {}
 
-double OrvoCalcsClass::getCompFactor() { return CompFactor; }
-double OrvoCalcsClass::getDensity() { return Density; }
-double OrvoCalcsClass::getConvertedPressure() { return ConvertedPressure; }
-double OrvoCalcsClass::getConvertedTemperature() { return ConvertedTemperature; }
-int32_t OrvoCalcsClass::getRevision() { return 2; }
+double OrvoCalcsClass::getCompFactor() {
+    return CompFactor;
+}
+double OrvoCalcsClass::getDensity() {
+    return Density;
+}
+double OrvoCalcsClass::getConvertedPressure() {
+    return ConvertedPressure;
+}
+double OrvoCalcsClass::getConvertedTemperature() {
+    return ConvertedTemperature;
+}
+int32_t OrvoCalcsClass::getRevision() {
+    return 2;
+}
 
 namespace {
 
@@ -36,8 +46,7 @@ namespace {
 int32_t translateUnitCode(uint8_t communicationType, uint16_t protocolCode, uint32_t* unitField,
                           int32_t failureStatus) {
     uint16_t status = 0;
-    *unitField = OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode,
-                                                              &status);
+    *unitField = OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode, &status);
     return status != 0 ? failureStatus : kFacadeOk;
 }
 
@@ -53,9 +62,8 @@ using Conversion = float (*)(uint16_t, float, uint16_t*);
 // calculations are always valid, so this only changes what a host sees from
 // pressureConvertion and temperatureConvertion with a target code of another
 // quantity.
-int32_t convertThroughBaseUnit(double* value, uint16_t fromUnit, uint16_t toUnit,
-                               Conversion intoBase, Conversion outOfBase,
-                               int32_t failureStatus) {
+int32_t convertThroughBaseUnit(double* value, uint16_t fromUnit, uint16_t toUnit, Conversion intoBase,
+                               Conversion outOfBase, int32_t failureStatus) {
     uint16_t status = 0;
     const float base = intoBase(fromUnit, static_cast<float>(*value), &status);
     if (status != 0) return failureStatus;
@@ -67,45 +75,35 @@ int32_t convertThroughBaseUnit(double* value, uint16_t fromUnit, uint16_t toUnit
 
 }  // namespace
 
-int32_t OrvoCalcsClass::pressureCommunicationUnitCodeConvertion(uint8_t CommunicationType,
-                                                                uint16_t PressureUnit) {
-    return translateUnitCode(CommunicationType, PressureUnit, &PressureUnitInt,
-                             kFacadePressureCodeUnknown);
+int32_t OrvoCalcsClass::pressureCommunicationUnitCodeConvertion(uint8_t CommunicationType, uint16_t PressureUnit) {
+    return translateUnitCode(CommunicationType, PressureUnit, &PressureUnitInt, kFacadePressureCodeUnknown);
 }
 
 int32_t OrvoCalcsClass::temperatureCommunicationUnitCodeConvertion(uint8_t CommunicationType,
                                                                    uint16_t TemperatureUnit) {
-    return translateUnitCode(CommunicationType, TemperatureUnit, &TemperatureUnitInt,
-                             kFacadeTemperatureCodeUnknown);
+    return translateUnitCode(CommunicationType, TemperatureUnit, &TemperatureUnitInt, kFacadeTemperatureCodeUnknown);
 }
 
-int32_t OrvoCalcsClass::densityCommunicationUnitCodeConvertion(uint8_t CommunicationType,
-                                                               uint16_t DensityUnit) {
-    return translateUnitCode(CommunicationType, DensityUnit, &DensityUnitInt,
-                             kFacadeDensityCodeUnknown);
+int32_t OrvoCalcsClass::densityCommunicationUnitCodeConvertion(uint8_t CommunicationType, uint16_t DensityUnit) {
+    return translateUnitCode(CommunicationType, DensityUnit, &DensityUnitInt, kFacadeDensityCodeUnknown);
 }
 
-int32_t OrvoCalcsClass::pressureUnitValueConvertion(double* Pressure,
-                                                    uint16_t PressureUnitInternal,
+int32_t OrvoCalcsClass::pressureUnitValueConvertion(double* Pressure, uint16_t PressureUnitInternal,
                                                     uint16_t PressureUnitDefault) {
-    return convertThroughBaseUnit(Pressure, PressureUnitInternal, PressureUnitDefault,
-                                  P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT,
-                                  kFacadePressureUnitInvalid);
+    return convertThroughBaseUnit(Pressure, PressureUnitInternal, PressureUnitDefault, P_dpUnit_convToKPA_RESULT,
+                                  P_dpUnit_convFromKPA_RESULT, kFacadePressureUnitInvalid);
 }
 
-int32_t OrvoCalcsClass::temperatureUnitValueConvertion(double* Temperature,
-                                                       uint16_t TemperatureUnitInternal,
+int32_t OrvoCalcsClass::temperatureUnitValueConvertion(double* Temperature, uint16_t TemperatureUnitInternal,
                                                        uint16_t TemperatureUnitDefault) {
     return convertThroughBaseUnit(Temperature, TemperatureUnitInternal, TemperatureUnitDefault,
-                                  TemperatureUnit_convToCelsius_RESULT,
-                                  TemperatureUnit_convFromCelsius_RESULT,
+                                  TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT,
                                   kFacadeTemperatureUnitInvalid);
 }
 
 int32_t OrvoCalcsClass::densityUnitValueConvertion(double* Density, uint16_t DensityUnitInternal,
                                                    uint16_t DensityUnitDefault) {
-    return convertThroughBaseUnit(Density, DensityUnitInternal, DensityUnitDefault,
-                                  Density_Unit_convToKGM3_RESULT,
+    return convertThroughBaseUnit(Density, DensityUnitInternal, DensityUnitDefault, Density_Unit_convToKGM3_RESULT,
                                   Density_Unit_convFromKGM3_RESULT, kFacadeDensityUnitInvalid);
 }
 
@@ -119,9 +117,8 @@ using ValueConversion = int32_t (*)(double*, uint16_t, uint16_t);
 // converted through the base unit, and the result field receives the
 // converted value, or the input unchanged when the conversion failed. A
 // failed translation leaves the result field as it was.
-int32_t convertBetweenProtocolUnits(uint8_t communicationType, double value, uint16_t unitFrom,
-                                    uint16_t unitTo, CodeTranslation translate,
-                                    ValueConversion convert, const uint32_t& unitField,
+int32_t convertBetweenProtocolUnits(uint8_t communicationType, double value, uint16_t unitFrom, uint16_t unitTo,
+                                    CodeTranslation translate, ValueConversion convert, const uint32_t& unitField,
                                     double& resultField) {
     int32_t status = translate(communicationType, unitFrom);
     if (status != kFacadeOk) return status;
@@ -136,45 +133,37 @@ int32_t convertBetweenProtocolUnits(uint8_t communicationType, double value, uin
 
 }  // namespace
 
-int32_t OrvoCalcsClass::pressureConvertion(uint8_t CommunicationType, double PressureValue,
-                                           uint16_t PressureUnitFrom, uint16_t PressureUnitTo) {
-    return convertBetweenProtocolUnits(CommunicationType, PressureValue, PressureUnitFrom,
-                                       PressureUnitTo, &pressureCommunicationUnitCodeConvertion,
-                                       &pressureUnitValueConvertion, PressureUnitInt,
-                                       ConvertedPressure);
+int32_t OrvoCalcsClass::pressureConvertion(uint8_t CommunicationType, double PressureValue, uint16_t PressureUnitFrom,
+                                           uint16_t PressureUnitTo) {
+    return convertBetweenProtocolUnits(CommunicationType, PressureValue, PressureUnitFrom, PressureUnitTo,
+                                       &pressureCommunicationUnitCodeConvertion, &pressureUnitValueConvertion,
+                                       PressureUnitInt, ConvertedPressure);
 }
 
 int32_t OrvoCalcsClass::temperatureConvertion(uint8_t CommunicationType, double TemperatureValue,
-                                              uint16_t TemperatureUnitFrom,
-                                              uint16_t TemperatureUnitTo) {
-    return convertBetweenProtocolUnits(CommunicationType, TemperatureValue, TemperatureUnitFrom,
-                                       TemperatureUnitTo,
-                                       &temperatureCommunicationUnitCodeConvertion,
-                                       &temperatureUnitValueConvertion, TemperatureUnitInt,
-                                       ConvertedTemperature);
+                                              uint16_t TemperatureUnitFrom, uint16_t TemperatureUnitTo) {
+    return convertBetweenProtocolUnits(CommunicationType, TemperatureValue, TemperatureUnitFrom, TemperatureUnitTo,
+                                       &temperatureCommunicationUnitCodeConvertion, &temperatureUnitValueConvertion,
+                                       TemperatureUnitInt, ConvertedTemperature);
 }
 
 // The value forms: the same chain, with the result in a local field instead
 // of the class-wide one. A failed translation leaves the input as the value.
-ConversionResult FacadeCore::convertPressure(uint8_t communicationType, double value,
-                                             uint16_t fromUnitCode, uint16_t toUnitCode) {
+ConversionResult FacadeCore::convertPressure(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                             uint16_t toUnitCode) {
     ConversionResult result{0, value};
     result.status = convertBetweenProtocolUnits(
-        communicationType, value, fromUnitCode, toUnitCode,
-        &OrvoCalcsClass::pressureCommunicationUnitCodeConvertion,
-        &OrvoCalcsClass::pressureUnitValueConvertion, OrvoCalcsClass::PressureUnitInt,
-        result.value);
+        communicationType, value, fromUnitCode, toUnitCode, &OrvoCalcsClass::pressureCommunicationUnitCodeConvertion,
+        &OrvoCalcsClass::pressureUnitValueConvertion, OrvoCalcsClass::PressureUnitInt, result.value);
     return result;
 }
 
-ConversionResult FacadeCore::convertTemperature(uint8_t communicationType, double value,
-                                                uint16_t fromUnitCode, uint16_t toUnitCode) {
+ConversionResult FacadeCore::convertTemperature(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                                uint16_t toUnitCode) {
     ConversionResult result{0, value};
     result.status = convertBetweenProtocolUnits(
-        communicationType, value, fromUnitCode, toUnitCode,
-        &OrvoCalcsClass::temperatureCommunicationUnitCodeConvertion,
-        &OrvoCalcsClass::temperatureUnitValueConvertion, OrvoCalcsClass::TemperatureUnitInt,
-        result.value);
+        communicationType, value, fromUnitCode, toUnitCode, &OrvoCalcsClass::temperatureCommunicationUnitCodeConvertion,
+        &OrvoCalcsClass::temperatureUnitValueConvertion, OrvoCalcsClass::TemperatureUnitInt, result.value);
     return result;
 }
 
@@ -183,15 +172,14 @@ ConversionResult convertPressure(uint8_t communicationType, double value, uint16
     return FacadeCore::convertPressure(communicationType, value, fromUnitCode, toUnitCode);
 }
 
-ConversionResult convertTemperature(uint8_t communicationType, double value,
-                                    uint16_t fromUnitCode, uint16_t toUnitCode) noexcept {
+ConversionResult convertTemperature(uint8_t communicationType, double value, uint16_t fromUnitCode,
+                                    uint16_t toUnitCode) noexcept {
     return FacadeCore::convertTemperature(communicationType, value, fromUnitCode, toUnitCode);
 }
 
 UnitCodeResult translateUnitCode(uint8_t communicationType, uint16_t protocolCode) noexcept {
     UnitCodeResult result{0, 0};
-    result.internalCode =
-        OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode, &result.status);
+    result.internalCode = OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode, &result.status);
     return result;
 }
 
@@ -213,10 +201,10 @@ GasResult FacadeCore::refused(int32_t status, DensityKind densityKind) {
     return result;
 }
 
-int32_t OrvoCalcsClass::protocolInputsToModelUnits(
-    uint8_t CommunicationType, double* Pressure, uint16_t PressureUnit,
-    uint16_t ModelPressureUnit, double* Temperature, uint16_t TemperatureUnit,
-    uint16_t ModelTemperatureUnit, double* StandardDensity, uint16_t StandardDensityUnit) {
+int32_t OrvoCalcsClass::protocolInputsToModelUnits(uint8_t CommunicationType, double* Pressure, uint16_t PressureUnit,
+                                                   uint16_t ModelPressureUnit, double* Temperature,
+                                                   uint16_t TemperatureUnit, uint16_t ModelTemperatureUnit,
+                                                   double* StandardDensity, uint16_t StandardDensityUnit) {
     // All codes are translated before any value is converted, so a bad code
     // always wins over a code of the wrong quantity.
     int32_t status = pressureCommunicationUnitCodeConvertion(CommunicationType, PressureUnit);
@@ -227,16 +215,14 @@ int32_t OrvoCalcsClass::protocolInputsToModelUnits(
         status = densityCommunicationUnitCodeConvertion(CommunicationType, StandardDensityUnit);
         if (status != kFacadeOk) return status;
     }
-    status = pressureUnitValueConvertion(Pressure, static_cast<uint16_t>(PressureUnitInt),
-                                         ModelPressureUnit);
+    status = pressureUnitValueConvertion(Pressure, static_cast<uint16_t>(PressureUnitInt), ModelPressureUnit);
     if (status != kFacadeOk) return status;
-    status = temperatureUnitValueConvertion(
-        Temperature, static_cast<uint16_t>(TemperatureUnitInt), ModelTemperatureUnit);
+    status =
+        temperatureUnitValueConvertion(Temperature, static_cast<uint16_t>(TemperatureUnitInt), ModelTemperatureUnit);
     if (status != kFacadeOk) return status;
     if (StandardDensity != nullptr) {
-        status = densityUnitValueConvertion(StandardDensity,
-                                            static_cast<uint16_t>(DensityUnitInt),
-                                            kInternalUnitKgPerM3);
+        status =
+            densityUnitValueConvertion(StandardDensity, static_cast<uint16_t>(DensityUnitInt), kInternalUnitKgPerM3);
     }
     return status;
 }

@@ -14,49 +14,51 @@ GasResult FacadeCore::sgerg88(const Sgerg88Input& input) {
     result.densityKind = DensityKind::MassKgPerM3;
     double calorificValue = input.calorificValueMJPerM3;
     result.status = OrvoCalcsClass::referenceConditionCorrection(
-        input.referenceCondition, calculationTypeOf(ReferenceCorrectionModel::Sgerg),
-        input.standardDensityKgPerM3, &result.relativeDensity, &calorificValue);
+        input.referenceCondition, calculationTypeOf(ReferenceCorrectionModel::Sgerg), input.standardDensityKgPerM3,
+        &result.relativeDensity, &calorificValue);
     if (result.status == kFacadeOk) {
         result.calorificValue = calorificValue;
-        result.status = gergCalc(input.pressureBar, input.temperatureCelsius,
-                                 result.relativeDensity, calorificValue, input.carbonDioxide,
-                                 input.hydrogen, &result.compressibilityFactor, &result.density);
+        result.status = gergCalc(input.pressureBar, input.temperatureCelsius, result.relativeDensity, calorificValue,
+                                 input.carbonDioxide, input.hydrogen, &result.compressibilityFactor, &result.density);
     }
     return result;
 }
 
 int32_t FacadeCore::toModelUnits(const Sgerg88ProtocolInput& input, Sgerg88Input* modelInput) {
     // The calorific value goes to the model as given, in MJ/m3.
-    *modelInput = Sgerg88Input{input.pressure.value,        input.temperature.value,
-                               input.referenceCondition,    input.standardDensity.value,
-                               input.calorificValueMJPerM3, input.carbonDioxide,
+    *modelInput = Sgerg88Input{input.pressure.value,
+                               input.temperature.value,
+                               input.referenceCondition,
+                               input.standardDensity.value,
+                               input.calorificValueMJPerM3,
+                               input.carbonDioxide,
                                input.hydrogen};
     return OrvoCalcsClass::protocolInputsToModelUnits(
-        input.communicationType, &modelInput->pressureBar, input.pressure.unitCode,
-        kInternalUnitBar, &modelInput->temperatureCelsius, input.temperature.unitCode,
-        kInternalUnitCelsius, &modelInput->standardDensityKgPerM3,
-        input.standardDensity.unitCode);
+        input.communicationType, &modelInput->pressureBar, input.pressure.unitCode, kInternalUnitBar,
+        &modelInput->temperatureCelsius, input.temperature.unitCode, kInternalUnitCelsius,
+        &modelInput->standardDensityKgPerM3, input.standardDensity.unitCode);
 }
 
-int32_t OrvoCalcsClass::gerg88Calc(double Pressure, double Temperature,
-                                   uint8_t ReferenceCondition, double StandardDensity,
-                                   double CalorificValue, double MCO2, double MH2) {
-    return FacadeCore::storeResult(FacadeCore::sgerg88(Sgerg88Input{
-        Pressure, Temperature, ReferenceCondition, StandardDensity, CalorificValue, MCO2, MH2}));
+int32_t OrvoCalcsClass::gerg88Calc(double Pressure, double Temperature, uint8_t ReferenceCondition,
+                                   double StandardDensity, double CalorificValue, double MCO2, double MH2) {
+    return FacadeCore::storeResult(FacadeCore::sgerg88(
+        Sgerg88Input{Pressure, Temperature, ReferenceCondition, StandardDensity, CalorificValue, MCO2, MH2}));
 }
 
-int32_t OrvoCalcsClass::gerg88Calc(uint8_t CommunicationType, double Pressure,
-                                   uint16_t PressureUnit, double Temperature,
-                                   uint16_t TemperatureUnit, uint8_t ReferenceCondition,
-                                   double StandardDensity, uint16_t StandardDensityUnit,
-                                   double CalorificValue, uint16_t /*CalorificValueUnit*/,
-                                   double MCO2, double MH2) {
+int32_t OrvoCalcsClass::gerg88Calc(uint8_t CommunicationType, double Pressure, uint16_t PressureUnit,
+                                   double Temperature, uint16_t TemperatureUnit, uint8_t ReferenceCondition,
+                                   double StandardDensity, uint16_t StandardDensityUnit, double CalorificValue,
+                                   uint16_t /*CalorificValueUnit*/, double MCO2, double MH2) {
     Sgerg88Input modelInput{};
-    const int32_t status = FacadeCore::toModelUnits(
-        Sgerg88ProtocolInput{CommunicationType, {Pressure, PressureUnit},
-                             {Temperature, TemperatureUnit}, ReferenceCondition,
-                             {StandardDensity, StandardDensityUnit}, CalorificValue, MCO2, MH2},
-        &modelInput);
+    const int32_t status = FacadeCore::toModelUnits(Sgerg88ProtocolInput{CommunicationType,
+                                                                         {Pressure, PressureUnit},
+                                                                         {Temperature, TemperatureUnit},
+                                                                         ReferenceCondition,
+                                                                         {StandardDensity, StandardDensityUnit},
+                                                                         CalorificValue,
+                                                                         MCO2,
+                                                                         MH2},
+                                                    &modelInput);
     if (status != kFacadeOk) return status;
     return FacadeCore::storeResult(FacadeCore::sgerg88(modelInput));
 }

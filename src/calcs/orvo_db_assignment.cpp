@@ -137,8 +137,7 @@ void OrvoDbClass::variablesAssignment() {
     copyTable(fcd_spline_gas_viscosity_table_values, img.spline_gas_viscosity_table_values);
     copyTable(fcd_gas_viscosity_aiche_constant_table_values, img.gas_viscosity_aiche_constant_table_values);
     copyTable(fcd_spline_specific_heat_temperature_table_values, img.spline_specific_heat_temperature_table_values);
-    copyTable(fcd_spline_specific_heat_transfer_rate_table_values,
-              img.spline_specific_heat_transfer_rate_table_values);
+    copyTable(fcd_spline_specific_heat_transfer_rate_table_values, img.spline_specific_heat_transfer_rate_table_values);
 
     _T_FLOW_REPLACE_STATIC_FREQUENT_CONSTANT_DEFAULT& constants = flowReplaceStaticFrequentConstantDefault;
     constants.cut_off_point_value = fcd_cut_off_point_value;

@@ -77,16 +77,16 @@ void OrvoDbClass::rangesCalculation() {
         derived.massFlowLow = derived.volumeFlowLow = derived.heatTransferRateLow = true;
         if (fcd_primary_element != kOneDirectionElement &&
             fcd_square_root_direction_selection == kSquareRootBothDirections) {
-            fcd_mass_flow_range_low_limit_value = derivable(
-                bothDirectionsLow(fcd_mass_flow_range_low_limit_value, fcd_mass_flow_range_high_limit_value),
-                &derived.massFlowLow);
+            fcd_mass_flow_range_low_limit_value =
+                derivable(bothDirectionsLow(fcd_mass_flow_range_low_limit_value, fcd_mass_flow_range_high_limit_value),
+                          &derived.massFlowLow);
             fcd_volume_flow_range_low_limit_value = derivable(
                 bothDirectionsLow(fcd_volume_flow_range_low_limit_value, fcd_volume_flow_range_high_limit_value),
                 &derived.volumeFlowLow);
-            fcd_heat_transfer_rate_range_low_limit_value = derivable(
-                bothDirectionsLow(fcd_heat_transfer_rate_range_low_limit_value,
-                                  fcd_heat_transfer_rate_range_high_limit_value),
-                &derived.heatTransferRateLow);
+            fcd_heat_transfer_rate_range_low_limit_value =
+                derivable(bothDirectionsLow(fcd_heat_transfer_rate_range_low_limit_value,
+                                            fcd_heat_transfer_rate_range_high_limit_value),
+                          &derived.heatTransferRateLow);
         }
         // A low limit is the preset 0 or the negated high limit: it has a
         // meaning when its high limit has.

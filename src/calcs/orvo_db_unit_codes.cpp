@@ -13,8 +13,8 @@ uint16_t OrvoDbClass::communicationUnitCodeConvertion(uint8_t communicationType,
 uint16_t OrvoDbClass::checkCommunicationUnitCodesConvertion() {
     enum class When : uint8_t { Always, Flow, FlowHeatTransferRate, FlowViscosity, Level };
     struct UnitCode {
-        uint16_t OrvoDbClass::* protocolCode;
-        uint16_t OrvoDbClass::* internalCode;
+        uint16_t OrvoDbClass::*protocolCode;
+        uint16_t OrvoDbClass::*internalCode;
         When when;
         uint16_t failure;  // the status of checkConfig when the code is not translated
     };
@@ -39,11 +39,21 @@ uint16_t OrvoDbClass::checkCommunicationUnitCodesConvertion() {
     for (const UnitCode& code : kUnitCodes) {
         bool translate = false;
         switch (code.when) {
-            case When::Always: translate = true; break;
-            case When::Flow: translate = flow; break;
-            case When::FlowHeatTransferRate: translate = flow && fcd_heat_transfer_rate_enable != 0; break;
-            case When::FlowViscosity: translate = flow && fcd_viscosity_enable != 0; break;
-            case When::Level: translate = gpd_calculation_type == kCalculationTypeLevel; break;
+            case When::Always:
+                translate = true;
+                break;
+            case When::Flow:
+                translate = flow;
+                break;
+            case When::FlowHeatTransferRate:
+                translate = flow && fcd_heat_transfer_rate_enable != 0;
+                break;
+            case When::FlowViscosity:
+                translate = flow && fcd_viscosity_enable != 0;
+                break;
+            case When::Level:
+                translate = gpd_calculation_type == kCalculationTypeLevel;
+                break;
         }
         if (!translate) {
             continue;

@@ -10,10 +10,10 @@ namespace OrvoCalcs {
 namespace {
 
 struct ReferenceConditionRow {
-    double temperatureK;          // T, reference temperature of the standard density
-    double pressureBar;           // P, reference pressure of the standard density
-    double compressibilityRatio;  // Zf, Z at (T, P) over Z at 0 degC, 1.01325 bar
-    double calorificFactor;       // Cf, to 25 degC combustion / 0 degC metering
+    double temperatureK;           // T, reference temperature of the standard density
+    double pressureBar;            // P, reference pressure of the standard density
+    double compressibilityRatio;   // Zf, Z at (T, P) over Z at 0 degC, 1.01325 bar
+    double calorificFactor;        // Cf, to 25 degC combustion / 0 degC metering
     double combustionTemperature;  // T1, in heldTemperatureUnit
     double meteringTemperature;    // T2, in heldTemperatureUnit
     double meteringPressureBar;    // P2
@@ -35,10 +35,8 @@ constexpr double kAirDensity15C = 1.225515;     // 15 degC, 1.01325 bar (NX-19)
 
 }  // namespace
 
-int32_t OrvoCalcsClass::referenceConditionCorrection(uint8_t ReferenceCondition,
-                                                     uint8_t CalculationType,
-                                                     double StandardDensity,
-                                                     double* RelativeDensity,
+int32_t OrvoCalcsClass::referenceConditionCorrection(uint8_t ReferenceCondition, uint8_t CalculationType,
+                                                     double StandardDensity, double* RelativeDensity,
                                                      double* CalorificValue) {
     if (ReferenceCondition >= kReferenceConditions.size()) {
         return kFacadeReferenceConditionInvalid;
@@ -48,26 +46,25 @@ int32_t OrvoCalcsClass::referenceConditionCorrection(uint8_t ReferenceCondition,
     // rounding of every intermediate step is part of the result.
     const auto model = static_cast<ReferenceCorrectionModel>(CalculationType);
     if (model == ReferenceCorrectionModel::Sgerg) {
-        *RelativeDensity = StandardDensity / kAirDensityNormal * row.temperatureK / 273.15 *
-                           1.01325 / row.pressureBar * row.compressibilityRatio;
+        *RelativeDensity = StandardDensity / kAirDensityNormal * row.temperatureK / 273.15 * 1.01325 / row.pressureBar *
+                           row.compressibilityRatio;
         if (CalorificValue != nullptr) *CalorificValue = *CalorificValue * row.calorificFactor;
     } else if (model == ReferenceCorrectionModel::Gross) {
-        *RelativeDensity = StandardDensity / kAirDensity60F * row.temperatureK / 288.7056 *
-                           1.0156 / row.pressureBar * row.compressibilityRatio / 1.0002;
+        *RelativeDensity = StandardDensity / kAirDensity60F * row.temperatureK / 288.7056 * 1.0156 / row.pressureBar *
+                           row.compressibilityRatio / 1.0002;
         if (CalorificValue != nullptr) {
             *CalorificValue = *CalorificValue * row.calorificFactor / 1.0539;
         }
     } else {
         // Every other calculation type is NX-19; its calorific value is unused.
-        *RelativeDensity = StandardDensity / kAirDensity15C * row.temperatureK / 288.15 *
-                           1.01325 / row.pressureBar * row.compressibilityRatio / 1.0002;
+        *RelativeDensity = StandardDensity / kAirDensity15C * row.temperatureK / 288.15 * 1.01325 / row.pressureBar *
+                           row.compressibilityRatio / 1.0002;
     }
     return kFacadeOk;
 }
 
-void OrvoCalcsClass::referenceConditionValues(uint8_t ReferenceCondition, double* T1,
-                                              uint16_t T1Unit, double* T2, uint16_t T2Unit,
-                                              double* P2, uint16_t P2Unit) {
+void OrvoCalcsClass::referenceConditionValues(uint8_t ReferenceCondition, double* T1, uint16_t T1Unit, double* T2,
+                                              uint16_t T2Unit, double* P2, uint16_t P2Unit) {
     // Callers have accepted the code through referenceConditionCorrection.
     if (ReferenceCondition >= kReferenceConditions.size()) return;
     const ReferenceConditionRow& row = kReferenceConditions[ReferenceCondition];

@@ -45,8 +45,8 @@ constexpr std::array<const char*, 6> kStatusTexts{
 
 }  // namespace
 
-ConversionResult convertValue(UnitQuantity quantity, uint8_t communicationType, double value,
-                              uint16_t fromUnitCode, uint16_t toUnitCode) noexcept {
+ConversionResult convertValue(UnitQuantity quantity, uint8_t communicationType, double value, uint16_t fromUnitCode,
+                              uint16_t toUnitCode) noexcept {
     const auto index = static_cast<std::size_t>(quantity);
     if (index >= kConversions.size()) return {kConversionUnknownQuantity, value};
     const UnitCodeResult from = translateUnitCode(communicationType, fromUnitCode);

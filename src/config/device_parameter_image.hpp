@@ -21,7 +21,7 @@ namespace OrvoCalcs {
 // Selection codes
 
 // calculation_type
-inline constexpr uint8_t kCalculationTypeNone = 1;   // no business rule runs
+inline constexpr uint8_t kCalculationTypeNone = 1;  // no business rule runs
 inline constexpr uint8_t kCalculationTypeFlow = 2;
 inline constexpr uint8_t kCalculationTypeLevel = 3;  // other codes: ranges as for level
 
@@ -30,7 +30,7 @@ inline constexpr uint8_t kMediumWater = 0;
 inline constexpr uint8_t kMediumSuperheatedSteam = 1;
 inline constexpr uint8_t kMediumSaturatedSteam = 2;  // base temperature follows the base static pressure
 inline constexpr uint8_t kMediumGas = 3;
-inline constexpr uint8_t kMediumLiquid = 4;          // described by the liquid density table
+inline constexpr uint8_t kMediumLiquid = 4;  // described by the liquid density table
 
 // gas_density_selection (compressibility selection)
 inline constexpr uint8_t kGasDensityNoTable = 0;
@@ -77,7 +77,7 @@ inline constexpr std::size_t kSpecificHeatTablePoints = 5;
 inline constexpr uint16_t kRegisterEntries = 10;
 
 struct T_ERROR_REG {
-    uint16_t count;                      // entries in use, 0 to 10
+    uint16_t count;  // entries in use, 0 to 10
     uint16_t entries[kRegisterEntries];
 };
 
@@ -301,7 +301,8 @@ struct T_ZTABLE {
 
 extern constinit thread_local _T_FLOW_EXTERNAL flowExternal;
 extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefault;
-extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT flowReplaceStaticFrequentStaticDefaultDefault;
+extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT
+    flowReplaceStaticFrequentStaticDefaultDefault;
 extern constinit thread_local _T_FLOW_REPLACE_STATIC_FREQUENT_CONSTANT_DEFAULT flowReplaceStaticFrequentConstantDefault;
 extern constinit thread_local _T_FLOW_UNPROTECTED flowUnprotected;
 extern constinit thread_local _T_FLOW_PROTECTED flowProtected;
@@ -324,10 +325,10 @@ extern constinit thread_local uint8_t liquidSplineTableSize;  // points of the l
 extern constinit thread_local T_ZTABLE zTable;
 extern constinit thread_local float z_BaseCompFact;
 extern constinit thread_local float sp_StaticPress;
-extern constinit thread_local float molMassSum;               // unused
-extern constinit thread_local float liqDensTbl2ndDer[kLiquidTablePoints];            // unused
-extern constinit thread_local float gasViscTbl2ndDer[kGasViscosityTablePoints];      // unused
-extern constinit thread_local float gasZCompFctTbl2ndDer[kGasTableFactors];          // unused
+extern constinit thread_local float molMassSum;                                       // unused
+extern constinit thread_local float liqDensTbl2ndDer[kLiquidTablePoints];             // unused
+extern constinit thread_local float gasViscTbl2ndDer[kGasViscosityTablePoints];       // unused
+extern constinit thread_local float gasZCompFctTbl2ndDer[kGasTableFactors];           // unused
 extern constinit thread_local float heatCapacityTbl2ndDer[kSpecificHeatTablePoints];  // unused
 
 }  // namespace OrvoCalcs

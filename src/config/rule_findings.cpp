@@ -5,8 +5,7 @@ namespace OrvoCalcs {
 constinit thread_local RuleComparison ruleComparison{};
 constinit thread_local RuleFindingLog ruleFindings{};
 
-void noteRuleFailure(ComparedValue value, ComparedValue limit, int16_t element, uint8_t variant,
-                     FindingScale scale) {
+void noteRuleFailure(ComparedValue value, ComparedValue limit, int16_t element, uint8_t variant, FindingScale scale) {
     ruleComparison = RuleComparison{true, true, element, variant, scale, value, limit};
 }
 

@@ -25,8 +25,12 @@ struct ComparedValue {
     double value;
 };
 
-inline ComparedValue imageValue(const float* field) { return {field, static_cast<double>(*field)}; }
-inline ComparedValue computedValue(double value) { return {nullptr, value}; }
+inline ComparedValue imageValue(const float* field) {
+    return {field, static_cast<double>(*field)};
+}
+inline ComparedValue computedValue(double value) {
+    return {nullptr, value};
+}
 
 inline constexpr int16_t kNoElement = -1;
 
@@ -43,8 +47,8 @@ struct RuleComparison {
 extern constinit thread_local RuleComparison ruleComparison;
 
 // A failed test of value against limit.
-void noteRuleFailure(ComparedValue value, ComparedValue limit, int16_t element = kNoElement,
-                     uint8_t variant = 0, FindingScale scale = FindingScale::Quantity);
+void noteRuleFailure(ComparedValue value, ComparedValue limit, int16_t element = kNoElement, uint8_t variant = 0,
+                     FindingScale scale = FindingScale::Quantity);
 // A failed test without a limit to show (a selection, equal range limits).
 void noteRuleFailure(ComparedValue value, int16_t element = kNoElement, uint8_t variant = 0,
                      FindingScale scale = FindingScale::Quantity);

@@ -18,8 +18,8 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
-#include "config/rule_checks.hpp"
 #include "config/result_texts.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 #include "numerics/operating_density.hpp"
@@ -30,8 +30,7 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-uint16_t notNegativeOrError(ComparedValue value, uint8_t variant = 0,
-                            FindingScale scale = FindingScale::Quantity) {
+uint16_t notNegativeOrError(ComparedValue value, uint8_t variant = 0, FindingScale scale = FindingScale::Quantity) {
     if (isNotNegative(value.value)) {
         return kRulePassed;
     }
@@ -118,8 +117,8 @@ uint16_t flowDensityFluidBase_PutRules(uint16_t, int16_t, void* ptrValue) {
     ComparedValue density = imageValue(fieldAt(ptrValue));
     uint8_t variant = kResultVariantGeneral;
     if (isWaterOrSteam(image().medium_selection)) {
-        const float computed = CalculateDensity(image().temperature_base_condition_value,
-                                                image().static_pressure_base_condition_value);
+        const float computed =
+            CalculateDensity(image().temperature_base_condition_value, image().static_pressure_base_condition_value);
         image().density_base_condition_value = computed;
         density = computedValue(computed);
         variant = kResultVariantComputedDensity;

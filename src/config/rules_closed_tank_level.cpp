@@ -54,7 +54,6 @@ bool isClosedTankBelowGas() {
     return type == kLevelClosedTankGas || type == kLevelClosedTankGasAlt;
 }
 
-
 }  // namespace
 
 uint16_t flowTopTankMedium_PutRules(uint16_t, int16_t, void* ptrValue) {
@@ -76,8 +75,7 @@ uint16_t flowStaticPresBaseValTop_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isTopTankGas() || !isClosedTankBelowGas()) {
         return kRulePassed;
     }
-    return withinOrError(imageValue(fieldAt(ptrValue)),
-                         image().static_pressure_range_low_limit_value,
+    return withinOrError(imageValue(fieldAt(ptrValue)), image().static_pressure_range_low_limit_value,
                          image().static_pressure_range_high_limit_value);
 }
 

@@ -36,11 +36,9 @@ struct T_MOLEFRACTIONLMT {
 // n-butane, isopentane, n-pentane, n-hexane, n-heptane, n-octane, n-nonane,
 // n-decane, helium, argon.
 constexpr T_MOLEFRACTIONLMT moleFractionLmt[kMoleFractionComponents] = {
-    {50.0f, 100.0f}, {0.0f, 50.0f},   {0.0f, 30.0f},   {0.0f, 20.0f},  {0.0f, 5.0f},
-    {0.0f, 0.015f},  {0.0f, 1.0f},    {0.0f, 10.0f},   {0.0f, 3.0f},   {0.0f, 1.0f},
-    {0.0f, 1.5f},    {0.0f, 1.5f},    {0.0f, 0.5f},    {0.0f, 0.5f},   {0.0f, 0.1f},
-    {0.0f, 0.05f},   {0.0f, 0.05f},   {0.0f, 0.05f},   {0.0f, 0.05f},  {0.0f, 0.5f},
-    {0.0f, 1.0f},
+    {50.0f, 100.0f}, {0.0f, 50.0f}, {0.0f, 30.0f}, {0.0f, 20.0f}, {0.0f, 5.0f},  {0.0f, 0.015f}, {0.0f, 1.0f},
+    {0.0f, 10.0f},   {0.0f, 3.0f},  {0.0f, 1.0f},  {0.0f, 1.5f},  {0.0f, 1.5f},  {0.0f, 0.5f},   {0.0f, 0.5f},
+    {0.0f, 0.1f},    {0.0f, 0.05f}, {0.0f, 0.05f}, {0.0f, 0.05f}, {0.0f, 0.05f}, {0.0f, 0.5f},   {0.0f, 1.0f},
 };
 
 constexpr std::size_t kCarbonDioxide = 2;
@@ -84,8 +82,8 @@ uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
     }
 
     uint16_t result = kRulePassed;
-    const double heavy = static_cast<double>(x[kNOctane]) + static_cast<double>(x[kNNonane]) +
-                         static_cast<double>(x[kNDecane]);
+    const double heavy =
+        static_cast<double>(x[kNOctane]) + static_cast<double>(x[kNNonane]) + static_cast<double>(x[kNDecane]);
     if (!isWithin(heavy, 0.0, kHeavyComponentsHigh)) {
         noteRuleFailure(computedValue(heavy), computedValue(heavy > kHeavyComponentsHigh ? kHeavyComponentsHigh : 0.0),
                         kNoElement, 0, FindingScale::Percent);
@@ -97,9 +95,9 @@ uint16_t checkDetailComposition(int16_t attributeIndex, const float* x) {
         total += x[i];
     }
     if (!isWithin(total, kTotalLow, kTotalHigh)) {
-        noteRuleFailure(computedValue(total), computedValue(static_cast<double>(total) > kTotalHigh ? kTotalHigh
-                                                                                                  : kTotalLow),
-                        kNoElement, 0, FindingScale::Percent);
+        noteRuleFailure(computedValue(total),
+                        computedValue(static_cast<double>(total) > kTotalHigh ? kTotalHigh : kTotalLow), kNoElement, 0,
+                        FindingScale::Percent);
         result = kTotalOutOfRange;
     }
     return result;

@@ -34,9 +34,13 @@ constexpr double kNormalComprFactorHigh = 2.0;
 constexpr double kSgergCalorificValueLow = 20.0;   // MJ/m3
 constexpr double kSgergCalorificValueHigh = 48.0;  // MJ/m3
 
-bool isGas() { return image().medium_selection == kMediumGas; }
+bool isGas() {
+    return image().medium_selection == kMediumGas;
+}
 
-bool isSgergGas() { return isGas() && image().gas_density_selection == kGasDensitySgerg88; }
+bool isSgergGas() {
+    return isGas() && image().gas_density_selection == kGasDensitySgerg88;
+}
 
 // value within [low, high]; a failure notes the bound it broke.
 bool withinOrNote(ComparedValue value, double low, double high, FindingScale scale) {
@@ -71,8 +75,8 @@ uint16_t flowComprFactGasNorm_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isSgergGas()) {
         return kRulePassed;
     }
-    return withinOrNote(imageValue(fieldAt(ptrValue)), kNormalComprFactorLow,
-                        kNormalComprFactorHigh, FindingScale::Plain)
+    return withinOrNote(imageValue(fieldAt(ptrValue)), kNormalComprFactorLow, kNormalComprFactorHigh,
+                        FindingScale::Plain)
                ? kRulePassed
                : kRuleErrorNoDetail;
 }
@@ -81,8 +85,8 @@ uint16_t flowCalorificVal_PutRules(uint16_t, int16_t, void* ptrValue) {
     if (!isSgergGas()) {
         return kRulePassed;
     }
-    return withinOrNote(imageValue(fieldAt(ptrValue)), kSgergCalorificValueLow,
-                        kSgergCalorificValueHigh, FindingScale::Quantity)
+    return withinOrNote(imageValue(fieldAt(ptrValue)), kSgergCalorificValueLow, kSgergCalorificValueHigh,
+                        FindingScale::Quantity)
                ? kRulePassed
                : kRuleErrorNoDetail;
 }

@@ -56,8 +56,7 @@ Range temperatureRange() {
 }
 
 Range staticPressureRange() {
-    return {image().static_pressure_range_low_limit_value,
-            image().static_pressure_range_high_limit_value};
+    return {image().static_pressure_range_low_limit_value, image().static_pressure_range_high_limit_value};
 }
 
 // The index of element i of a check: its place in the table, or for a check
@@ -71,14 +70,13 @@ std::size_t elementsToCheck(int16_t attributeIndex, std::size_t tablePoints) {
     return attributeIndex == kWholeAttribute ? tablePoints : 1;
 }
 
-uint16_t checkAbscissae(int16_t attributeIndex, const void* ptrValue, std::size_t tablePoints,
-                        Range range) {
+uint16_t checkAbscissae(int16_t attributeIndex, const void* ptrValue, std::size_t tablePoints, Range range) {
     const float* values = fieldAt(ptrValue);
     const std::size_t count = elementsToCheck(attributeIndex, tablePoints);
     for (std::size_t i = 0; i < count; ++i) {
         if (!isWithin(values[i], range.low, range.high)) {
-            const float* broken = static_cast<double>(values[i]) > static_cast<double>(range.high) ? &range.high
-                                                                                                 : &range.low;
+            const float* broken =
+                static_cast<double>(values[i]) > static_cast<double>(range.high) ? &range.high : &range.low;
             noteRuleFailure(imageValue(&values[i]), imageValue(broken), elementIndex(attributeIndex, i));
             return kAbscissaOutOfRange;
         }
@@ -108,7 +106,9 @@ uint16_t checkPositiveValues(int16_t attributeIndex, const void* ptrValue, std::
 
 // --- Liquid density table --------------------------------------------------
 
-bool liquidTableInUse() { return image().medium_selection == kMediumLiquid; }
+bool liquidTableInUse() {
+    return image().medium_selection == kMediumLiquid;
+}
 
 bool liquidPointCountValid() {
     const uint8_t points = image().spline_liquid_table_number_of_points;
@@ -119,11 +119,10 @@ bool liquidPointCountValid() {
 
 bool viscosityTableInUse() {
     const auto& im = image();
-    const bool mediumUsesTable = im.medium_selection == kMediumSuperheatedSteam ||
-                                 im.medium_selection == kMediumGas ||
+    const bool mediumUsesTable = im.medium_selection == kMediumSuperheatedSteam || im.medium_selection == kMediumGas ||
                                  im.medium_selection == kMediumLiquid;
-    const bool tableSelected = im.gas_viscosity_selection == kViscosityTable ||
-                               im.liquid_viscosity_selection == kViscosityTable;
+    const bool tableSelected =
+        im.gas_viscosity_selection == kViscosityTable || im.liquid_viscosity_selection == kViscosityTable;
     return mediumUsesTable && tableSelected && im.viscosity_enable == 1;
 }
 
@@ -140,8 +139,7 @@ bool specificHeatInUse() {
 // --- Gas compressibility table ---------------------------------------------
 
 bool comprTableInUse() {
-    return image().medium_selection == kMediumGas &&
-           image().gas_density_selection != kGasDensityNoTable;
+    return image().medium_selection == kMediumGas && image().gas_density_selection != kGasDensityNoTable;
 }
 
 // Points of the compressibility table that the rules test, by
@@ -179,12 +177,11 @@ uint16_t flowTempLiqDensTable_PutRules(uint16_t, int16_t attributeIndex, void* p
     // and nothing is read beyond the table.
     if (!liquidPointCountValid()) {
         const uint8_t points = image().spline_liquid_table_number_of_points;
-        noteRuleFailure(computedValue(points), computedValue(points < 1 ? 1.0 : double{kLiquidTablePoints}),
-                        kNoElement, 0, FindingScale::Plain);
+        noteRuleFailure(computedValue(points), computedValue(points < 1 ? 1.0 : double{kLiquidTablePoints}), kNoElement,
+                        0, FindingScale::Plain);
         return kLiquidTablePointCountInvalid;
     }
-    return checkAbscissae(attributeIndex, ptrValue, image().spline_liquid_table_number_of_points,
-                          temperatureRange());
+    return checkAbscissae(attributeIndex, ptrValue, image().spline_liquid_table_number_of_points, temperatureRange());
 }
 
 uint16_t flowDensityLiqDensTable_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
@@ -212,8 +209,7 @@ uint16_t flowViscosityConsts_PutRules(uint16_t, int16_t attributeIndex, void* pt
         }
         if (attributeIndex != kWholeAttribute) {
             // One element: tested only if the selection uses it.
-            const bool used =
-                attributeIndex >= 0 && static_cast<std::size_t>(attributeIndex) < use.constantsUsed;
+            const bool used = attributeIndex >= 0 && static_cast<std::size_t>(attributeIndex) < use.constantsUsed;
             if (used && !isPositive(constants[0])) {
                 noteRuleFailure(imageValue(&constants[0]), computedValue(0.0), attributeIndex);
                 return use.notPositive;
@@ -249,16 +245,14 @@ uint16_t flowPressGasTable_PutRules(uint16_t, int16_t attributeIndex, void* ptrV
     if (!comprTableInUse()) {
         return kRulePassed;
     }
-    return checkAbscissae(attributeIndex, ptrValue, comprTableShape().pressures,
-                          staticPressureRange());
+    return checkAbscissae(attributeIndex, ptrValue, comprTableShape().pressures, staticPressureRange());
 }
 
 uint16_t flowTempGasTable_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
     if (!comprTableInUse()) {
         return kRulePassed;
     }
-    return checkAbscissae(attributeIndex, ptrValue, comprTableShape().temperatures,
-                          temperatureRange());
+    return checkAbscissae(attributeIndex, ptrValue, comprTableShape().temperatures, temperatureRange());
 }
 
 uint16_t flowComprFactGasTable_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {

@@ -89,8 +89,7 @@ uint16_t checkAgainstSensor(Pair range, SensorLimits sensor, SensorCodes codes) 
         return codes.lowBelowSensor;
     }
     if (!isBelow(range.low, range.high)) {
-        noteRuleFailure(imageValue(&range.fields[kLowElement]), imageValue(&range.fields[kHighElement]),
-                        kLowElement);
+        noteRuleFailure(imageValue(&range.fields[kLowElement]), imageValue(&range.fields[kHighElement]), kLowElement);
         return codes.lowNotBelowHigh;
     }
     // The span is stored in single precision before it is taken absolute.
@@ -140,15 +139,13 @@ bool checksLow(int16_t attributeIndex) {
 
 // --- Pressure difference (kPa) ---------------------------------------------
 
-constexpr SensorCodes kPressureDifferenceSensorCodes = {
-    kDpRangeHighAboveSensor, kDpRangeLowBelowSensor, kDpRangeLowNotBelowHigh,
-    kDpRangeSpanBelowMinimum};
+constexpr SensorCodes kPressureDifferenceSensorCodes = {kDpRangeHighAboveSensor, kDpRangeLowBelowSensor,
+                                                        kDpRangeLowNotBelowHigh, kDpRangeSpanBelowMinimum};
 
 // --- Static pressure (MPa) -------------------------------------------------
 
-constexpr SensorCodes kStaticPressureSensorCodes = {
-    kSpRangeHighAboveSensor, kSpRangeLowBelowSensor, kSpRangeLowNotBelowHigh,
-    kSpRangeSpanBelowMinimum};
+constexpr SensorCodes kStaticPressureSensorCodes = {kSpRangeHighAboveSensor, kSpRangeLowBelowSensor,
+                                                    kSpRangeLowNotBelowHigh, kSpRangeSpanBelowMinimum};
 
 constexpr double kSaturatedSteamPressureHigh = 22.0;
 constexpr double kDetailGasPressureHigh = 65.0;
@@ -161,12 +158,10 @@ MediumTest checkStaticPressureHigh(double high) {
         case kMediumSaturatedSteam:
             return atMost(high, kSaturatedSteamPressureHigh, kSpRangeHighAboveSaturatedSteamLimit);
         case kMediumGas:
-            if (image().gas_density_selection == kGasDensityDetail &&
-                !isAtMost(high, kDetailGasPressureHigh)) {
+            if (image().gas_density_selection == kGasDensityDetail && !isAtMost(high, kDetailGasPressureHigh)) {
                 return {kSpRangeHighAboveDetailGasLimit, kDetailGasPressureHigh};
             }
-            if (image().gas_density_selection == kGasDensitySgerg88 &&
-                !isAtMost(high, kSgergGasPressureHigh)) {
+            if (image().gas_density_selection == kGasDensitySgerg88 && !isAtMost(high, kSgergGasPressureHigh)) {
                 return {kSpRangeHighAboveSgergGasLimit, kSgergGasPressureHigh};
             }
             return atLeast(high, 0.0, kSpRangeHighNegativeForGas);
@@ -188,9 +183,8 @@ MediumTest checkStaticPressureLow(double low) {
 
 // --- Temperature (degC) ----------------------------------------------------
 
-constexpr SensorCodes kTemperatureSensorCodes = {
-    kTempRangeHighAboveSensor, kTempRangeLowBelowSensor, kTempRangeLowNotBelowHigh,
-    kTempRangeSpanBelowMinimum};
+constexpr SensorCodes kTemperatureSensorCodes = {kTempRangeHighAboveSensor, kTempRangeLowBelowSensor,
+                                                 kTempRangeLowNotBelowHigh, kTempRangeSpanBelowMinimum};
 
 constexpr double kWaterTemperatureHigh = 374.0;  // exclusive
 // The input ranges of the 21-component detail calculation (225 K to 350 K)
@@ -225,8 +219,7 @@ MediumTest checkTemperatureLow(double low) {
         case kMediumWater:
             return atLeast(low, kWaterTemperatureLow, kTempRangeLowBelowWaterLimit);
         case kMediumSuperheatedSteam:
-            return atLeast(low, kSuperheatedSteamTemperatureLow,
-                           kTempRangeLowBelowSuperheatedSteamLimit);
+            return atLeast(low, kSuperheatedSteamTemperatureLow, kTempRangeLowBelowSuperheatedSteamLimit);
         case kMediumGas:
             if (image().gas_density_selection == kGasDensityDetail) {
                 return atLeast(low, kDetailGasTemperatureLow, kTempRangeLowBelowDetailGasLimit);
@@ -245,10 +238,10 @@ MediumTest checkTemperatureLow(double low) {
 // The pressure difference range: the sensor stage alone.
 uint16_t flowMaxMinDpMedia_PutRules(uint16_t, int16_t, void* ptrValue) {
     const _T_FLOW_EXTERNAL& ext = flowExternal;
-    return checkAgainstSensor(pairAt(ptrValue),
-                              {ext.p_dp_sensor_high_limit_value, ext.p_dp_sensor_low_limit_value,
-                               ext.p_dp_sensor_min_span_value},
-                              kPressureDifferenceSensorCodes);
+    return checkAgainstSensor(
+        pairAt(ptrValue),
+        {ext.p_dp_sensor_high_limit_value, ext.p_dp_sensor_low_limit_value, ext.p_dp_sensor_min_span_value},
+        kPressureDifferenceSensorCodes);
 }
 
 // The static pressure range: the sensor stage, then the medium's limits on
@@ -256,11 +249,11 @@ uint16_t flowMaxMinDpMedia_PutRules(uint16_t, int16_t, void* ptrValue) {
 uint16_t flowMaxMinSpMedia_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
     const _T_FLOW_EXTERNAL& ext = flowExternal;
     const Pair range = pairAt(ptrValue);
-    uint16_t result = checkAgainstSensor(
-        range,
-        {ext.static_pressure_sensor_high_limit_value, ext.static_pressure_sensor_low_limit_value,
-         ext.static_pressure_sensor_min_span_value},
-        kStaticPressureSensorCodes);
+    uint16_t result =
+        checkAgainstSensor(range,
+                           {ext.static_pressure_sensor_high_limit_value, ext.static_pressure_sensor_low_limit_value,
+                            ext.static_pressure_sensor_min_span_value},
+                           kStaticPressureSensorCodes);
     if (result == kRulePassed && checksHigh(attributeIndex)) {
         result = noted(checkStaticPressureHigh(range.high), range, kHighElement);
     }
@@ -276,11 +269,11 @@ uint16_t flowMaxMinSpMedia_PutRules(uint16_t, int16_t attributeIndex, void* ptrV
 uint16_t flowMaxMinTempMedia_PutRules(uint16_t, int16_t attributeIndex, void* ptrValue) {
     const _T_FLOW_EXTERNAL& ext = flowExternal;
     const Pair range = pairAt(ptrValue);
-    uint16_t result = checkAgainstSensor(
-        range,
-        {ext.temperature_sensor_high_limit_value, ext.temperature_sensor_low_limit_value,
-         ext.temperature_sensor_min_span_value},
-        kTemperatureSensorCodes);
+    uint16_t result =
+        checkAgainstSensor(range,
+                           {ext.temperature_sensor_high_limit_value, ext.temperature_sensor_low_limit_value,
+                            ext.temperature_sensor_min_span_value},
+                           kTemperatureSensorCodes);
     if (checksHigh(attributeIndex)) {
         const uint16_t highResult = noted(checkTemperatureHigh(range.high), range, kHighElement);
         if (highResult != kRulePassed) {

@@ -17,8 +17,8 @@
 
 #include "config/business_rules.hpp"
 #include "config/device_parameter_image.hpp"
-#include "config/rule_checks.hpp"
 #include "config/result_texts.hpp"
+#include "config/rule_checks.hpp"
 #include "config/rule_findings.hpp"
 #include "config/rule_functions.hpp"
 
@@ -37,14 +37,22 @@ struct Limit {
 };
 
 constexpr Limit kNoTest = {false, 0.0, 0.0};
-constexpr Limit within(double low, double high) { return {true, low, high}; }
-constexpr Limit atLeast(double low) { return {true, low, kUnbounded}; }
+constexpr Limit within(double low, double high) {
+    return {true, low, high};
+}
+constexpr Limit atLeast(double low) {
+    return {true, low, kUnbounded};
+}
 
-bool passes(Limit limit, double v) { return !limit.tested || isWithin(v, limit.low, limit.high); }
+bool passes(Limit limit, double v) {
+    return !limit.tested || isWithin(v, limit.low, limit.high);
+}
 
 // The bound of limit that v breaks: the high one for a value above it, the
 // low one otherwise (NaN included).
-double brokenBound(Limit limit, double v) { return v > limit.high ? limit.high : limit.low; }
+double brokenBound(Limit limit, double v) {
+    return v > limit.high ? limit.high : limit.low;
+}
 
 // How an element tests its Reynolds number.
 enum class ReynoldsTest : uint8_t {
@@ -84,35 +92,35 @@ constexpr ElementLimits kNozzleByDiameter = {within(50.0, 1000.0), atLeast(12.5)
 // product 50.8f x 0.225f, one step below the float nearest 11.43.
 constexpr ElementLimits kElement8 = {atLeast(static_cast<double>(50.8f)), atLeast(11.429999351501465),
                                      within(kBeta0p1, 0.75), ReynoldsTest::None, kNoTest};
-constexpr ElementLimits kElement10 = {within(25.0, 40.0), kNoTest, within(kBeta0p15, kBeta0p7),
-                                      ReynoldsTest::Limit, atLeast(1000.0)};
-constexpr ElementLimits kElement11 = {kNoTest, within(12.0, 40.0), within(kBeta0p1, kBeta0p8),
-                                      ReynoldsTest::Limit, atLeast(1000.0)};
+constexpr ElementLimits kElement10 = {within(25.0, 40.0), kNoTest, within(kBeta0p15, kBeta0p7), ReynoldsTest::Limit,
+                                      atLeast(1000.0)};
+constexpr ElementLimits kElement11 = {kNoTest, within(12.0, 40.0), within(kBeta0p1, kBeta0p8), ReynoldsTest::Limit,
+                                      atLeast(1000.0)};
 constexpr ElementLimits kElement12 = {kNoTest, kNoTest, kNoTest, ReynoldsTest::Limit, atLeast(4000.0)};
 constexpr ElementLimits kUntested = {kNoTest, kNoTest, kNoTest, ReynoldsTest::None, kNoTest};
-constexpr ElementLimits kElement14 = {within(50.0, 630.0), kNoTest, within(kBeta0p2, kBeta0p8),
-                                      ReynoldsTest::Limit, within(1e4, 1e7)};
-constexpr ElementLimits kElement18 = {within(100.0, 800.0), kNoTest, within(kBeta0p3, 0.75),
-                                      ReynoldsTest::Limit, within(2e5, 2e6)};
-constexpr ElementLimits kElement19 = {within(50.0, 250.0), kNoTest, within(kBeta0p4, 0.75),
-                                      ReynoldsTest::Limit, within(2e5, 1e6)};
-constexpr ElementLimits kElement20 = {within(200.0, 1200.0), kNoTest, within(kBeta0p4, kBeta0p7),
-                                      ReynoldsTest::Limit, within(2e5, 2e6)};
+constexpr ElementLimits kElement14 = {within(50.0, 630.0), kNoTest, within(kBeta0p2, kBeta0p8), ReynoldsTest::Limit,
+                                      within(1e4, 1e7)};
+constexpr ElementLimits kElement18 = {within(100.0, 800.0), kNoTest, within(kBeta0p3, 0.75), ReynoldsTest::Limit,
+                                      within(2e5, 2e6)};
+constexpr ElementLimits kElement19 = {within(50.0, 250.0), kNoTest, within(kBeta0p4, 0.75), ReynoldsTest::Limit,
+                                      within(2e5, 1e6)};
+constexpr ElementLimits kElement20 = {within(200.0, 1200.0), kNoTest, within(kBeta0p4, kBeta0p7), ReynoldsTest::Limit,
+                                      within(2e5, 2e6)};
 constexpr ElementLimits kElement21 = {within(65.0, 500.0), atLeast(50.0), within(kBeta0p316, kBeta0p775),
                                       ReynoldsTest::Limit, within(1.5e5, 2e6)};
-constexpr ElementLimits kElement22 = {within(100.0, 1200.0), kNoTest, within(kBeta0p3, 0.75),
-                                      ReynoldsTest::Limit, within(2e5, 6e6)};
-constexpr ElementLimits kElement23 = {within(50.0, 250.0), kNoTest, within(kBeta0p3, 0.75),
-                                      ReynoldsTest::Limit, within(2e5, 6e6)};
+constexpr ElementLimits kElement22 = {within(100.0, 1200.0), kNoTest, within(kBeta0p3, 0.75), ReynoldsTest::Limit,
+                                      within(2e5, 6e6)};
+constexpr ElementLimits kElement23 = {within(50.0, 250.0), kNoTest, within(kBeta0p3, 0.75), ReynoldsTest::Limit,
+                                      within(2e5, 6e6)};
 
 // Indexed by primary element code; codes past the table are not tested.
 constexpr ElementLimits kElementLimits[] = {
-    /*  0 */ kOrifice,   /*  1 */ kOrifice,   /*  2 */ kNozzle,    /*  3 */ kNozzleByDiameter,
+    /*  0 */ kOrifice,   /*  1 */ kOrifice,   /*  2 */ kNozzle,           /*  3 */ kNozzleByDiameter,
     /*  4 */ kNozzle,    /*  5 */ kNozzle,    /*  6 */ kNozzleByDiameter, /*  7 */ kNozzle,
-    /*  8 */ kElement8,  /*  9 */ kElement8,  /* 10 */ kElement10, /* 11 */ kElement11,
-    /* 12 */ kElement12, /* 13 */ kUntested,  /* 14 */ kElement14, /* 15 */ kElement14,
-    /* 16 */ kElement14, /* 17 */ kElement14, /* 18 */ kElement18, /* 19 */ kElement19,
-    /* 20 */ kElement20, /* 21 */ kElement21, /* 22 */ kElement22, /* 23 */ kElement23,
+    /*  8 */ kElement8,  /*  9 */ kElement8,  /* 10 */ kElement10,        /* 11 */ kElement11,
+    /* 12 */ kElement12, /* 13 */ kUntested,  /* 14 */ kElement14,        /* 15 */ kElement14,
+    /* 16 */ kElement14, /* 17 */ kElement14, /* 18 */ kElement18,        /* 19 */ kElement19,
+    /* 20 */ kElement20, /* 21 */ kElement21, /* 22 */ kElement22,        /* 23 */ kElement23,
     /* 24 */ kElement22, /* 25 */ kElement21,
 };
 
@@ -122,10 +130,10 @@ const ElementLimits& limitsOf(uint8_t element) {
 
 // The wide bands within which a value outside its element's limits is only a
 // warning.
-constexpr double kDiameterBandLow = 5.0;   // exclusive
-constexpr double kRatioBandLow = 0.01;     // exclusive
-constexpr double kRatioBandHigh = 0.9;     // exclusive
-constexpr double kReynoldsBandLow = 100.0; // exclusive
+constexpr double kDiameterBandLow = 5.0;    // exclusive
+constexpr double kRatioBandLow = 0.01;      // exclusive
+constexpr double kRatioBandHigh = 0.9;      // exclusive
+constexpr double kReynoldsBandLow = 100.0;  // exclusive
 
 uint16_t judge(bool passed, bool inWideBand) {
     if (passed) {
@@ -187,13 +195,10 @@ bool reynoldsPasses(const ElementLimits& limits, double re, double diameter, dou
             return passes(smallRatio ? kOrificeSmallRatioReynolds : kOrificeReynolds, re);
         }
         case ReynoldsTest::NozzleByRatio:
-            return (isAtLeast(re, kNozzleReynoldsLow) &&
-                    isWithin(beta, kNozzleRatioLow, kNozzleRatioSplit)) ||
-                   (isAbove(re, kNozzleLargeRatioFactor * betaSquared) &&
-                    isAbove(beta, kNozzleRatioSplit));
+            return (isAtLeast(re, kNozzleReynoldsLow) && isWithin(beta, kNozzleRatioLow, kNozzleRatioSplit)) ||
+                   (isAbove(re, kNozzleLargeRatioFactor * betaSquared) && isAbove(beta, kNozzleRatioSplit));
         case ReynoldsTest::NozzleByDiameter:
-            return isAtLeast(re, kNozzleReynoldsLow) &&
-                   isAtLeast(re, kNozzleDiameterFactor * betaSquared * diameter);
+            return isAtLeast(re, kNozzleReynoldsLow) && isAtLeast(re, kNozzleDiameterFactor * betaSquared * diameter);
         case ReynoldsTest::None:
             return true;
     }
@@ -226,8 +231,8 @@ uint16_t flowDiaRatio_PutRules(uint16_t, int16_t, void* ptrValue) {
     const Limit& ratio = limitsOf(image().primary_element).ratio;
     const bool passed = passes(ratio, beta);
     if (!passed) {
-        noteRuleFailure(imageValue(fieldAt(ptrValue)), computedValue(brokenBound(ratio, beta)),
-                        kNoElement, 0, FindingScale::Plain);
+        noteRuleFailure(imageValue(fieldAt(ptrValue)), computedValue(brokenBound(ratio, beta)), kNoElement, 0,
+                        FindingScale::Plain);
     }
     return judge(passed, isAbove(beta, kRatioBandLow) && isBelow(beta, kRatioBandHigh));
 }

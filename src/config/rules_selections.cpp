@@ -15,9 +15,13 @@ namespace OrvoCalcs {
 using namespace rulechecks;
 namespace {
 
-uint8_t selectionAt(const void* ptrValue) { return *static_cast<const uint8_t*>(ptrValue); }
+uint8_t selectionAt(const void* ptrValue) {
+    return *static_cast<const uint8_t*>(ptrValue);
+}
 
-constexpr uint8_t mediumBit(uint8_t medium) { return static_cast<uint8_t>(1u << medium); }
+constexpr uint8_t mediumBit(uint8_t medium) {
+    return static_cast<uint8_t>(1u << medium);
+}
 
 // The media each level calculation type allows. A gas is never measured by
 // level.
@@ -55,8 +59,7 @@ uint16_t flowMedium_PutRules(uint16_t, int16_t, void* ptrValue) {
     }
     const uint8_t medium = selectionAt(ptrValue);
     // Codes beyond the bit mask's width name no medium.
-    const bool allowed =
-        medium < 8 && (allowedLevelMedia(image().level_calculation_type) & mediumBit(medium)) != 0;
+    const bool allowed = medium < 8 && (allowedLevelMedia(image().level_calculation_type) & mediumBit(medium)) != 0;
     if (allowed) {
         return kRulePassed;
     }

@@ -35,8 +35,7 @@ uint16_t flowStaticPresSubstVal_PutRules(uint16_t, int16_t, void* ptrValue) {
 
 uint16_t flowTempSubstVal_PutRules(uint16_t, int16_t, void* ptrValue) {
     return checkSubstitute(image().temperature_substitute_selection, ptrValue,
-                           image().temperature_range_low_limit_value,
-                           image().temperature_range_high_limit_value);
+                           image().temperature_range_low_limit_value, image().temperature_range_high_limit_value);
 }
 
 }  // namespace OrvoCalcs

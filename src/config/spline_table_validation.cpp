@@ -21,16 +21,24 @@ constexpr float kMinComprFactor = 0.0f;
 constexpr float kMaxComprFactor = 2.0f;
 
 // The calling thread's image block.
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img() { return flowReplaceStaticFrequentStaticDefault; }
+_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img() {
+    return flowReplaceStaticFrequentStaticDefault;
+}
 
 // Comparisons of single-precision values give the same answer in single and
 // in double precision, so they are made on the floats directly. The range and
 // positivity tests are written so that a NaN on either side fails them; the
 // strictly-rising tests compare as written (a NaN there passes, and the
 // table rules, which range-test every point, reject it).
-bool atLeast(float value, float low) { return value >= low; }
-bool atMost(float value, float high) { return value <= high; }
-bool positive(float value) { return value > 0.0f; }
+bool atLeast(float value, float low) {
+    return value >= low;
+}
+bool atMost(float value, float high) {
+    return value <= high;
+}
+bool positive(float value) {
+    return value > 0.0f;
+}
 
 template <std::size_t N>
 void copyTable(const float (&from)[N], float (&to)[N]) {
@@ -122,9 +130,9 @@ uint16_t SplineTableValidate(uint8_t tableSelect) {
         case kSelectLiquid:
             // The point count comes from the host; a table of no points or of
             // more than it holds is not a table.
-            valid = liquidSplineTableSize >= 1 && liquidSplineTableSize <= kLiquidTablePoints &&
-                    oneDimensionalTableValid(ramTbl.strucTbl1.temperature, ramTbl.strucTbl1.density,
-                                             liquidSplineTableSize);
+            valid =
+                liquidSplineTableSize >= 1 && liquidSplineTableSize <= kLiquidTablePoints &&
+                oneDimensionalTableValid(ramTbl.strucTbl1.temperature, ramTbl.strucTbl1.density, liquidSplineTableSize);
             break;
         case kSelectViscosity:
             valid = oneDimensionalTableValid(ramTbl.strucTbl2.temperature, ramTbl.strucTbl2.viscosity,

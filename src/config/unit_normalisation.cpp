@@ -25,7 +25,9 @@ struct CategoryConversion {
 };
 
 // The calling thread's image block.
-_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img() { return flowReplaceStaticFrequentStaticDefault; }
+_T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& img() {
+    return flowReplaceStaticFrequentStaticDefault;
+}
 
 using Image = _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT;
 
@@ -34,16 +36,28 @@ constexpr uint16_t kUnknownUnitCategory = 42;
 constinit const CategoryConversion kCategoryConversions[] = {
     /*  0 none */ {nullptr, nullptr, nullptr, nullptr},
     /*  1 */ {P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT, &_T_FLOW_EXTERNAL::p_dp_unit_internal, nullptr},
-    /*  2 */ {P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT, &_T_FLOW_EXTERNAL::static_pressure_unit_internal, nullptr},
-    /*  3 */ {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT, &_T_FLOW_EXTERNAL::temperature_unit_internal, nullptr},
-    /*  4 */ {Mass_Flow_Unit_convToKGS_RESULT, Mass_Flow_Unit_convFromKGS_RESULT, nullptr, &Image::mass_flow_unit_internal},
-    /*  5 */ {Vol_Flow_Unit_convToM3S_RESULT, Vol_Flow_Unit_convFromM3S_RESULT, nullptr, &Image::volume_flow_unit_internal},
+    /*  2 */
+    {P_dpUnit_convToKPA_RESULT, P_dpUnit_convFromKPA_RESULT, &_T_FLOW_EXTERNAL::static_pressure_unit_internal, nullptr},
+    /*  3 */
+    {TemperatureUnit_convToCelsius_RESULT, TemperatureUnit_convFromCelsius_RESULT,
+     &_T_FLOW_EXTERNAL::temperature_unit_internal, nullptr},
+    /*  4 */
+    {Mass_Flow_Unit_convToKGS_RESULT, Mass_Flow_Unit_convFromKGS_RESULT, nullptr, &Image::mass_flow_unit_internal},
+    /*  5 */
+    {Vol_Flow_Unit_convToM3S_RESULT, Vol_Flow_Unit_convFromM3S_RESULT, nullptr, &Image::volume_flow_unit_internal},
     /*  6 */ {Density_Unit_convToKGM3_RESULT, Density_Unit_convFromKGM3_RESULT, nullptr, &Image::density_unit_internal},
     /*  7 */ {diameterUnit_convToMM_RESULT, diameterUnit_convFromMM_RESULT, nullptr, &Image::diameter_unit_internal},
-    /*  8 */ {Viscosity_Unit_convToPAS_RESULT, Viscosity_Unit_convFromPAS_RESULT, nullptr, &Image::viscosity_unit_internal},
-    /*  9 */ {Calorific_value_Unit_convToMJM3_RESULT, Calorific_value_Unit_convFromMJM3_RESULT, nullptr, &Image::calorific_value_unit_internal},
-    /* 10 */ {Sp_heat_capacity_Unit_convToKJKgK_RESULT, Sp_heat_capacity_Unit_convFromKJKgK_RESULT, nullptr, &Image::specific_heat_capacity_unit_internal},
-    /* 11 */ {Heat_trans_rate_Unit_convToKJS_RESULT, Heat_trans_rate_Unit_convFromKJS_RESULT, nullptr, &Image::heat_transfer_rate_unit_internal},
+    /*  8 */
+    {Viscosity_Unit_convToPAS_RESULT, Viscosity_Unit_convFromPAS_RESULT, nullptr, &Image::viscosity_unit_internal},
+    /*  9 */
+    {Calorific_value_Unit_convToMJM3_RESULT, Calorific_value_Unit_convFromMJM3_RESULT, nullptr,
+     &Image::calorific_value_unit_internal},
+    /* 10 */
+    {Sp_heat_capacity_Unit_convToKJKgK_RESULT, Sp_heat_capacity_Unit_convFromKJKgK_RESULT, nullptr,
+     &Image::specific_heat_capacity_unit_internal},
+    /* 11 */
+    {Heat_trans_rate_Unit_convToKJS_RESULT, Heat_trans_rate_Unit_convFromKJS_RESULT, nullptr,
+     &Image::heat_transfer_rate_unit_internal},
     /* 12 */ {Level_Unit_convToMeter_RESULT, Level_Unit_convFromMeter_RESULT, nullptr, &Image::level_unit_internal},
     /* 13 */ {Volume_Unit_convToM3_RESULT, Volume_Unit_convFromM3_RESULT, nullptr, &Image::volume_unit_internal},
     /* 14 */ {Mass_Unit_convToKg_RESULT, Mass_Unit_convFromKg_RESULT, nullptr, &Image::mass_unit_internal},
@@ -85,8 +99,7 @@ struct AttributeConversion {
 };
 
 uint16_t unitOfCategory(const CategoryConversion& conversion) {
-    return conversion.externalUnit != nullptr ? flowExternal.*conversion.externalUnit
-                                              : img().*conversion.imageUnit;
+    return conversion.externalUnit != nullptr ? flowExternal.*conversion.externalUnit : img().*conversion.imageUnit;
 }
 
 float temperatureSpanConversion(uint16_t unit, float value, uint16_t*) {
@@ -150,7 +163,9 @@ float differenceFromBase(uint8_t category, float value) {
     return value;
 }
 
-uint16_t UnitConvertions() { return normaliseAttributes(stBsnRules.data(), stBsnRules.size()); }
+uint16_t UnitConvertions() {
+    return normaliseAttributes(stBsnRules.data(), stBsnRules.size());
+}
 
 uint16_t normaliseAttributes(const T_BsnRules* rules, std::size_t ruleCount) {
     uint16_t result = 0;

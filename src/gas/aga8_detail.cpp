@@ -29,27 +29,27 @@ struct FractionLimits {
 };
 
 constexpr FractionLimits kFractionLimits[kAgaDetailComponentCount] = {
-    {0.5, 1.0},     // methane
-    {0.0, 0.5},     // nitrogen
-    {0.0, 0.3},     // carbon dioxide
-    {0.0, 0.2},     // ethane
-    {0.0, 0.05},    // propane
-    {0.0, 0.00015}, // water
-    {0.0, 0.01},    // hydrogen sulfide
-    {0.0, 0.1},     // hydrogen
-    {0.0, 0.03},    // carbon monoxide
-    {0.0, 0.01},    // oxygen
-    {0.0, 0.015},   // i-butane
-    {0.0, 0.015},   // n-butane
-    {0.0, 0.005},   // i-pentane
-    {0.0, 0.005},   // n-pentane
-    {0.0, 0.001},   // n-hexane
-    {0.0, 0.0005},  // n-heptane
-    {0.0, 0.0005},  // n-octane
-    {0.0, 0.0005},  // n-nonane
-    {0.0, 0.0005},  // n-decane
-    {0.0, 0.005},   // helium
-    {0.0, 0.01},    // argon
+    {0.5, 1.0},      // methane
+    {0.0, 0.5},      // nitrogen
+    {0.0, 0.3},      // carbon dioxide
+    {0.0, 0.2},      // ethane
+    {0.0, 0.05},     // propane
+    {0.0, 0.00015},  // water
+    {0.0, 0.01},     // hydrogen sulfide
+    {0.0, 0.1},      // hydrogen
+    {0.0, 0.03},     // carbon monoxide
+    {0.0, 0.01},     // oxygen
+    {0.0, 0.015},    // i-butane
+    {0.0, 0.015},    // n-butane
+    {0.0, 0.005},    // i-pentane
+    {0.0, 0.005},    // n-pentane
+    {0.0, 0.001},    // n-hexane
+    {0.0, 0.0005},   // n-heptane
+    {0.0, 0.0005},   // n-octane
+    {0.0, 0.0005},   // n-nonane
+    {0.0, 0.0005},   // n-decane
+    {0.0, 0.005},    // helium
+    {0.0, 0.01},     // argon
 };
 
 constexpr int32_t kFractionStatus[kAgaDetailComponentCount] = {
@@ -168,10 +168,8 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
             if (x[i] * x[j] == 0.0 || !constant.binaryCorrection[i][j]) {
                 continue;
             }
-            size5 += 2.0 * x[i] * x[j] * constant.sizeCorrection[i][j] *
-                     constant.sizePairPower[i][j];
-            energy5 += 2.0 * x[i] * x[j] * constant.energyCorrection[i][j] *
-                       constant.energyPairPower[i][j];
+            size5 += 2.0 * x[i] * x[j] * constant.sizeCorrection[i][j] * constant.sizePairPower[i][j];
+            energy5 += 2.0 * x[i] * x[j] * constant.energyCorrection[i][j] * constant.energyPairPower[i][j];
             orientation += x[i] * x[j] * (coef::Gij[i][j] - 1.0) * (coef::G[i] + coef::G[j]);
         }
     }
@@ -192,8 +190,7 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
                 weight = 2.0 * weight;
             }
             const coef::PairVirialFactors& pair = constant.pair[coef::pairIndex(i, j)];
-            addVirialTerms(virial, weight, pair,
-                           std::make_integer_sequence<int, kAgaDetailVirialTermCount>{});
+            addVirialTerms(virial, weight, pair, std::make_integer_sequence<int, kAgaDetailVirialTermCount>{});
         }
     }
     for (int n = 0; n < kAgaDetailVirialTermCount; ++n) {
@@ -207,12 +204,10 @@ void calcOneTimeCompOfAGA3(double* B, double* Cn, double* Kcal, double* molMass)
     double energyPower[kAgaDetailTermCount];
     coef::densityTermEnergyPowers(mixtureEnergy, energyPower);
     // The flags are 0 or 1, so each parameter has just two factors.
-    const double orientationFactor[2] = {flaggedFactor(orientation, 0),
-                                         flaggedFactor(orientation, 1)};
+    const double orientationFactor[2] = {flaggedFactor(orientation, 0), flaggedFactor(orientation, 1)};
     const double quadrupoleFactor[2] = {flaggedFactor(quadrupole * quadrupole, 0),
                                         flaggedFactor(quadrupole * quadrupole, 1)};
-    const double highTemperatureFactor[2] = {flaggedFactor(highTemperature, 0),
-                                             flaggedFactor(highTemperature, 1)};
+    const double highTemperatureFactor[2] = {flaggedFactor(highTemperature, 0), flaggedFactor(highTemperature, 1)};
     for (int m = 0; m < kAgaDetailDensityTermCount; ++m) {
         const int n = kAgaDetailFirstDensityTerm - 1 + m;
         Cn[m] = coef::a[n] * orientationFactor[coef::g[n]] * quadrupoleFactor[coef::q[n]] *
@@ -230,7 +225,9 @@ namespace {
 // work depends on (see ExactKeyCache): a hit gives what computing would.
 
 // Bits of a double, for keys.
-uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
+uint64_t bitsOf(double value) {
+    return std::bit_cast<uint64_t>(value);
+}
 
 // The composition terms of one gas; serial names the entry for the caches
 // below it (never reused, so an entry replaced by another gas matches no
@@ -304,8 +301,7 @@ StateOutcome solveState(const CompositionTerms& gas, double Press, double Temp) 
     double z = 0.0;
     double molarDensity = 0.0;
     double massDensity = 0.0;
-    switch (coef::searchDensity(searchStartOf(gas, Temp), gas.Cn, Press, Temp, gas.mixtureSize, &z,
-                                &molarDensity)) {
+    switch (coef::searchDensity(searchStartOf(gas, Temp), gas.Cn, Press, Temp, gas.mixtureSize, &z, &molarDensity)) {
         case DensitySearch::kFound:
             massDensity = gas.molMass * molarDensity;
             break;
@@ -350,8 +346,7 @@ int32_t agaDetailStateStatus(double Press, double Temp) {
 
 int32_t agaDetailCompositionStatus(const double* moleFraction) {
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
-        if (!(moleFraction[i] >= kFractionLimits[i].minimum &&
-              moleFraction[i] <= kFractionLimits[i].maximum)) {
+        if (!(moleFraction[i] >= kFractionLimits[i].minimum && moleFraction[i] <= kFractionLimits[i].maximum)) {
             return kFractionStatus[i];
         }
     }
@@ -365,8 +360,7 @@ int32_t agaDetailCompositionStatus(const double* moleFraction) {
     return kAgaDetailOk;
 }
 
-int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
-                double* density) {
+int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor, double* density) {
     for (int i = 0; i < kAgaDetailComponentCount; ++i) {
         x[i] = moleFraction[i];
     }

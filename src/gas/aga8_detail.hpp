@@ -34,8 +34,7 @@ inline constexpr int32_t kAgaDetailNoDensityFound = 25;
 // 3 ... 23 a fraction outside its limits, 24 a sum outside 0.9999 ... 1.0001,
 // 25 no density found; the checks run in that order and NaN fails each of
 // them. Outputs are written only with status 0, and are then finite.
-int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor,
-                double* density);
+int32_t agaCalc(double Press, double Temp, const double* moleFraction, double* compFactor, double* density);
 
 // The checks agaCalc makes before it computes anything, each without
 // computing and keeping no state: 0 where they pass, else the status agaCalc

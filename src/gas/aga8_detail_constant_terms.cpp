@@ -56,8 +56,8 @@ ConstantTerms buildConstantTerms() {
             terms.sizePairPower[i][j] = std::pow(K[i] * K[j], 2.5);
             terms.energyCorrection[i][j] = fifthPower(Uij[i][j]) - 1.0;
             terms.energyPairPower[i][j] = std::pow(E[i] * E[j], 2.5);
-            terms.binaryCorrection[i][j] = terms.sizeCorrection[i][j] != 0.0 ||
-                                           terms.energyCorrection[i][j] != 0.0 || Gij[i][j] != 1.0;
+            terms.binaryCorrection[i][j] =
+                terms.sizeCorrection[i][j] != 0.0 || terms.energyCorrection[i][j] != 0.0 || Gij[i][j] != 1.0;
         }
     }
     return terms;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gas/aga8_detail_internal.hpp"
 #include "gas/aga8_detail_coefficients.hpp"
+#include "gas/aga8_detail_internal.hpp"
 
 namespace OrvoCalcs::aga8detail {
 

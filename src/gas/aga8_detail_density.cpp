@@ -62,9 +62,8 @@ constexpr int kMaxDensityExponentB = 9;
 
 constexpr bool densityFactorsAsAssumed() {
     for (int n = kAgaDetailFirstDensityTerm - 1; n < kAgaDetailTermCount; ++n) {
-        if (coef::c[n] != (coef::k[n] != 0 ? 1 : 0) || coef::k[n] < 0 ||
-            coef::k[n] > kMaxDensityExponentK || coef::b[n] < 0 ||
-            coef::b[n] > kMaxDensityExponentB) {
+        if (coef::c[n] != (coef::k[n] != 0 ? 1 : 0) || coef::k[n] < 0 || coef::k[n] > kMaxDensityExponentK ||
+            coef::b[n] < 0 || coef::b[n] > kMaxDensityExponentB) {
             return false;
         }
     }
@@ -78,18 +77,17 @@ static_assert(densityFactorsAsAssumed(), "density terms: c_n, k_n or b_n outside
 // and the table look-ups of D^k_n and D^b_n become fixed registers; the
 // expression and its order are those of a plain loop over m.
 template <int m>
-double densityTerm(const double* coefficient, const double* densityPower,
-                   const double* exponential) {
+double densityTerm(const double* coefficient, const double* densityPower, const double* exponential) {
     constexpr int n = kAgaDetailFirstDensityTerm - 1 + m;
     const double densityPowerK = densityPower[coef::k[n]];
-    return coefficient[m] * (coef::b[n] - coef::c[n] * coef::k[n] * densityPowerK) *
-           densityPower[coef::b[n]] * exponential[coef::k[n]];
+    return coefficient[m] * (coef::b[n] - coef::c[n] * coef::k[n] * densityPowerK) * densityPower[coef::b[n]] *
+           exponential[coef::k[n]];
 }
 
 // z + term 0 + term 1 + ... + term 45, added one at a time in that order.
 template <int... m>
-double addDensityTerms(double z, const double* coefficient, const double* densityPower,
-                       const double* exponential, std::integer_sequence<int, m...>) {
+double addDensityTerms(double z, const double* coefficient, const double* densityPower, const double* exponential,
+                       std::integer_sequence<int, m...>) {
     ((z = z + densityTerm<m>(coefficient, densityPower, exponential)), ...);
     return z;
 }
@@ -117,8 +115,8 @@ TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn) {
     return terms;
 }
 
-void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms,
-                  const double* Cn, double* P, double* Z) {
+void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms, const double* Cn, double* P,
+                  double* Z) {
     const double reducedDensity = Kcal * Kcal * Kcal * Dm;
 
     // reducedDensity^j built by the same multiplications, from 1, that an
@@ -156,8 +154,8 @@ SearchStart searchStart(double T, const double* B, const double* Cn, double Kcal
     return start;
 }
 
-DensitySearch searchDensity(const SearchStart& start, const double* Cn, double P, double T,
-                            double Kcal, double* Z, double* Dm) {
+DensitySearch searchDensity(const SearchStart& start, const double* Cn, double P, double T, double Kcal, double* Z,
+                            double* Dm) {
     // Each evaluation writes its Z, so *Z always belongs to the latest density.
     auto residual = [&](double density) {
         double pressure = 0.0;
@@ -181,8 +179,7 @@ DensitySearch searchDensity(const SearchStart& start, const double* Cn, double P
         const double d3 = d1 - r1 * (d2 - d1) / (r2 - r1);
         const double r3 = residual(d3);
 
-        double d = d1 * r2 * r3 / ((r1 - r2) * (r1 - r3)) +
-                   d2 * r1 * r3 / ((r2 - r1) * (r2 - r3)) +
+        double d = d1 * r2 * r3 / ((r1 - r2) * (r1 - r3)) + d2 * r1 * r3 / ((r2 - r1) * (r2 - r3)) +
                    d3 * r1 * r2 / ((r3 - r1) * (r3 - r2));
         if ((d - d1) * (d - d2) >= 0.0) {
             d = (d1 + d2) / 2.0;
@@ -221,16 +218,14 @@ DensitySearch searchDensity(const SearchStart& start, const double* Cn, double P
 
 }  // namespace aga8detail
 
-void determinePandZfromDm(double Dm, double T, double* P, double Kcal, double* Z,
-                          const double* B, const double* Cn) {
+void determinePandZfromDm(double Dm, double T, double* P, double Kcal, double* Z, const double* B, const double* Cn) {
     aga8detail::pressureAndZ(Dm, T, Kcal, aga8detail::temperatureTerms(T, B, Cn), Cn, P, Z);
 }
 
-DensitySearch calcCompFctAndMolDensAGA3(const double* B, const double* Cn, double P, double T,
-                                        double Kcal, double* Z, double* Dm) {
+DensitySearch calcCompFctAndMolDensAGA3(const double* B, const double* Cn, double P, double T, double Kcal, double* Z,
+                                        double* Dm) {
     // The temperature is fixed during the search: its terms are formed once.
-    return aga8detail::searchDensity(aga8detail::searchStart(T, B, Cn, Kcal), Cn, P, T, Kcal, Z,
-                                     Dm);
+    return aga8detail::searchDensity(aga8detail::searchStart(T, B, Cn, Kcal), Cn, P, T, Kcal, Z, Dm);
 }
 
 }  // namespace OrvoCalcs

@@ -36,13 +36,12 @@ enum class DensitySearch : int32_t {
 // Molar density *Dm at which the equation of state gives pressure P at
 // temperature T. Every pressure evaluation writes its Z through Z; unless the
 // search returns kFound or kNotConverged, *Dm is not written.
-DensitySearch calcCompFctAndMolDensAGA3(const double* B, const double* Cn, double P, double T,
-                                        double Kcal, double* Z, double* Dm);
+DensitySearch calcCompFctAndMolDensAGA3(const double* B, const double* Cn, double P, double T, double Kcal, double* Z,
+                                        double* Dm);
 
 // Pressure *P and compressibility factor *Z at molar density Dm and
 // temperature T.
-void determinePandZfromDm(double Dm, double T, double* P, double Kcal, double* Z,
-                          const double* B, const double* Cn);
+void determinePandZfromDm(double Dm, double T, double* P, double Kcal, double* Z, const double* B, const double* Cn);
 
 namespace aga8detail {
 
@@ -58,7 +57,7 @@ struct TemperatureTerms {
 // temperature terms and the pressure and Z at both ends of the bracket.
 struct SearchStart {
     TemperatureTerms terms;
-    double lowPressure;   // at kLowerDensity
+    double lowPressure;  // at kLowerDensity
     double lowZ;
     double highPressure;  // at kUpperDensity
     double highZ;
@@ -76,15 +75,15 @@ void densityTermEnergyPowers(double mixtureEnergy, double* power);
 TemperatureTerms temperatureTerms(double T, const double* B, const double* Cn);
 
 // Pressure *P and Z *Z at molar density Dm.
-void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms,
-                  const double* Cn, double* P, double* Z);
+void pressureAndZ(double Dm, double T, double Kcal, const TemperatureTerms& terms, const double* Cn, double* P,
+                  double* Z);
 
 SearchStart searchStart(double T, const double* B, const double* Cn, double Kcal);
 
 // The density search of calcCompFctAndMolDensAGA3 from a prepared start: the
 // same iterates, the same bits.
-DensitySearch searchDensity(const SearchStart& start, const double* Cn, double P, double T,
-                            double Kcal, double* Z, double* Dm);
+DensitySearch searchDensity(const SearchStart& start, const double* Cn, double P, double T, double Kcal, double* Z,
+                            double* Dm);
 
 }  // namespace aga8detail
 }  // namespace OrvoCalcs

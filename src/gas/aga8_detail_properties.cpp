@@ -95,9 +95,9 @@ constexpr TemperatureExponents kExponents = temperatureExponents();
 // Everything the temperature fixes. With T^-u_n in each term,
 // Theta (C*_n/T^u_n) = -u_n C*_n/T^u_n.
 struct Temperature {
-    double virial;        // B = sum_{n=1}^{18} B_n/T^u_n
-    double virialTheta;   // Theta B
-    double virialTheta2;  // Theta^2 B
+    double virial;                          // B = sum_{n=1}^{18} B_n/T^u_n
+    double virialTheta;                     // Theta B
+    double virialTheta2;                    // Theta^2 B
     double coefficient[kDensityTermCount];  // C*_n/T^u_n, n = 13 ... 58
     // The same sums over n = 13 ... 18, the terms whose density part the
     // second virial coefficient already holds.
@@ -146,8 +146,7 @@ Temperature temperatureTerms(const Gas& gas, double T) {
 constexpr bool densityExponentsFit() {
     for (int n = kFirstDensityTerm - 1; n < published::kTermCount; ++n) {
         const published::Term& term = kTerms[n];
-        if (term.b < 0 || term.b > 9 || term.k < 0 || term.k > 4 ||
-            term.c != (term.k != 0 ? 1 : 0)) {
+        if (term.b < 0 || term.b > 9 || term.k < 0 || term.k > 4 || term.c != (term.k != 0 ? 1 : 0)) {
             return false;
         }
     }
@@ -222,8 +221,8 @@ private:
         constexpr double ck = term.c * term.k;
         const double powerK = power_[term.k];
         // c_n is 1 exactly where k_n is not 0, and exponential_[0] is 1.
-        return {t_.coefficient[m] * power_[term.b] * exponential_[term.k], term.b - ck * powerK,
-                -ck * term.k * powerK, static_cast<double>(term.k), term.u};
+        return {t_.coefficient[m] * power_[term.b] * exponential_[term.k], term.b - ck * powerK, -ck * term.k * powerK,
+                static_cast<double>(term.k), term.u};
     }
 
     // visit(term m) for m = 0 ... 45 in rising order.
@@ -268,16 +267,13 @@ double solveDensity(const Gas& gas, const Temperature& t, double P, double T) {
     const double virialFactor = 1.0 + t.virial * target;
     const double start = virialFactor > 0.5 ? target / virialFactor : target;
     double D = 0.0;
-    return bracketedNewton(excess, 0.0, kMaxDensity, start, kStepTolerance, kMaxIterations, &D)
-               ? D
-               : 0.0;
+    return bracketedNewton(excess, 0.0, kMaxDensity, start, kStepTolerance, kMaxIterations, &D) ? D : 0.0;
 }
 
 }  // namespace
 
 GasProperties properties(const Aga8DetailInput& input) {
-    const int32_t status =
-        checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
+    const int32_t status = checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
     if (status != kGasPropertiesOk) return refusedProperties(status);
 
     const Gas& gas = gasOf(input.composition.moleFraction);
@@ -291,8 +287,7 @@ GasProperties properties(const Aga8DetailInput& input) {
     // The search ends at a density; it is a root when its pressure is the
     // one asked for and rises with density.
     const double target = P / (kGasConstantMPa * T);
-    if (!(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) ||
-        !(1.0 + h.d1 + h.d2 > 0.0)) {
+    if (!(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) || !(1.0 + h.d1 + h.d2 > 0.0)) {
         return refusedProperties(kGasPropertiesNoDensity);
     }
     const idealgas::Part ideal = idealgas::evaluate(gas.ideal, T, D);
@@ -304,13 +299,14 @@ GasProperties properties(const Aga8DetailInput& input) {
     result.pressureMPa = P;
     // A state or gas the detail method itself refuses (its pressure and
     // temperature ranges, the fractions' limits) still has its values.
-    if (result.status == kGasPropertiesOk &&
-        (!gas.detailAccepts || agaDetailStateStatus(P, T) != kAgaDetailOk)) {
+    if (result.status == kGasPropertiesOk && (!gas.detailAccepts || agaDetailStateStatus(P, T) != kAgaDetailOk)) {
         result.status = kGasPropertiesOutsideNormalRange;
     }
     return result;
 }
 
-void clearPropertyCaches() { gases.clear(); }
+void clearPropertyCaches() {
+    gases.clear();
+}
 
 }  // namespace OrvoCalcs::aga8detail

@@ -31,7 +31,9 @@ constexpr bool flagsAreZeroOrOne() {
 static_assert(flagsAreZeroOrOne(), "term flags must be 0 or 1");
 
 // p itself, not (p + 1) - 1, which would round away the low bits of a small p.
-double flagged(double value, int32_t flag) { return flag != 0 ? value : 1.0; }
+double flagged(double value, int32_t flag) {
+    return flag != 0 ? value : 1.0;
+}
 
 // The pairs i <= j, row by row.
 constexpr int kPairCount = kComponentCount * (kComponentCount + 1) / 2;
@@ -55,7 +57,9 @@ struct Constants {
     double orientationCorrection[kBinaryPairCount];
 };
 
-double fifthPower(double value) { return value * value * value * value * value; }
+double fifthPower(double value) {
+    return value * value * value * value * value;
+}
 
 Constants buildConstants() {
     // E*_ij and G*_ij of every pair i <= j, 1 where none is listed.
@@ -92,9 +96,8 @@ Constants buildConstants() {
             for (int n = 0; n < kVirialTermCount; ++n) {
                 const published::Term& t = kTerms[n];
                 constants.pairVirial[pairIndex(i, j)][n] =
-                    both * t.a * std::pow(energy, t.u) * size * flagged(orientation, t.g) *
-                    flagged(quadrupole, t.q) * flagged(highTemperature, t.f) *
-                    flagged(dipole, t.s) * flagged(association, t.w);
+                    both * t.a * std::pow(energy, t.u) * size * flagged(orientation, t.g) * flagged(quadrupole, t.q) *
+                    flagged(highTemperature, t.f) * flagged(dipole, t.s) * flagged(association, t.w);
             }
         }
     }
@@ -103,8 +106,7 @@ Constants buildConstants() {
         const published::ComponentParameters& ci = kComponents[static_cast<int>(pair.first)];
         const published::ComponentParameters& cj = kComponents[static_cast<int>(pair.second)];
         constants.sizeCorrection[p] = 2.0 * (fifthPower(pair.K) - 1.0) * std::pow(ci.K * cj.K, 2.5);
-        constants.energyCorrection[p] =
-            2.0 * (fifthPower(pair.U) - 1.0) * std::pow(ci.E * cj.E, 2.5);
+        constants.energyCorrection[p] = 2.0 * (fifthPower(pair.U) - 1.0) * std::pow(ci.E * cj.E, 2.5);
         constants.orientationCorrection[p] = (pair.G - 1.0) * (ci.G + cj.G);
     }
     return constants;
@@ -167,8 +169,7 @@ MixtureTerms mixtureTermsOf(const double* x) {
     const double energy = std::pow(energy5, 0.2);
     for (int m = 0; m < kDensityTermCount; ++m) {
         const published::Term& t = kTerms[kFirstDensityTerm - 1 + m];
-        terms.coefficient[m] = t.a * flagged(orientation, t.g) *
-                               flagged(quadrupole * quadrupole, t.q) *
+        terms.coefficient[m] = t.a * flagged(orientation, t.g) * flagged(quadrupole * quadrupole, t.q) *
                                flagged(highTemperature, t.f) * std::pow(energy, t.u);
     }
     return terms;

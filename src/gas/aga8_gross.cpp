@@ -30,7 +30,9 @@ constinit thread_local double DHIGH;
 
 namespace {
 
-uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
+uint64_t bitsOf(double value) {
+    return std::bit_cast<uint64_t>(value);
+}
 
 // Everything the characterization depends on, as exact bits: the method and
 // its inputs (the fixed coefficients come from PARAMGS, the same every call).
@@ -43,7 +45,7 @@ struct CharacterizationKey {
 // the fixed coefficients.
 struct Characterization {
     double X[6];
-    double molarMass;      // MW[1]
+    double molarMass;        // MW[1]
     double secondVirial[3];  // B0, B1, B2 [1][1]
     double thirdVirial[3];   // C0, C1, C2 [1][1]
 };
@@ -82,11 +84,13 @@ void restoreCharacterization(const Characterization& c) {
 
 }  // namespace
 
-void clearCharacterizations() { characterizations.clear(); }
+void clearCharacterizations() {
+    characterizations.clear();
+}
 
-void agaGrossMethods(double PMP, double TK, int32_t METHOD, double HV, double RD, double MN2,
-                     double MC02, double MH2, double MCO, double TH, double TD, double PD,
-                     double TGR, double PGR, double* ZVAL, double* DVAL, int32_t* ERRNUM) {
+void agaGrossMethods(double PMP, double TK, int32_t METHOD, double HV, double RD, double MN2, double MC02, double MH2,
+                     double MCO, double TH, double TD, double PD, double TGR, double PGR, double* ZVAL, double* DVAL,
+                     int32_t* ERRNUM) {
     PARAMGS();
     X[1] = 0.0;
     X[2] = MN2;
@@ -95,10 +99,9 @@ void agaGrossMethods(double PMP, double TK, int32_t METHOD, double HV, double RD
     X[5] = MCO;
 
     int32_t status = 0;
-    const CharacterizationKey key{
-        static_cast<uint64_t>(METHOD),
-        {bitsOf(HV), bitsOf(RD), bitsOf(MN2), bitsOf(MC02), bitsOf(MH2), bitsOf(MCO), bitsOf(TH),
-         bitsOf(TD), bitsOf(PD), bitsOf(TGR), bitsOf(PGR)}};
+    const CharacterizationKey key{static_cast<uint64_t>(METHOD),
+                                  {bitsOf(HV), bitsOf(RD), bitsOf(MN2), bitsOf(MC02), bitsOf(MH2), bitsOf(MCO),
+                                   bitsOf(TH), bitsOf(TD), bitsOf(PD), bitsOf(TGR), bitsOf(PGR)}};
     if (const Characterization* known = characterizations.find(key)) {
         restoreCharacterization(*known);
     } else {
@@ -132,22 +135,18 @@ void agaGrossMethods(double PMP, double TK, int32_t METHOD, double HV, double RD
 
 namespace OrvoCalcs {
 
-int32_t agaGrossMethod1Calc(double PMP, double TK, double HV, double RD, double MC02, double MH2,
-                            double MCO, double TH, double TD, double PD, double TGR, double PGR,
-                            double* ZVAL, double* DVAL) {
+int32_t agaGrossMethod1Calc(double PMP, double TK, double HV, double RD, double MC02, double MH2, double MCO, double TH,
+                            double TD, double PD, double TGR, double PGR, double* ZVAL, double* DVAL) {
     int32_t status = 0;
-    aga8gross::agaGrossMethods(PMP, TK, 1, HV, RD, 0.0, MC02, MH2, MCO, TH, TD, PD, TGR, PGR, ZVAL,
-                               DVAL, &status);
+    aga8gross::agaGrossMethods(PMP, TK, 1, HV, RD, 0.0, MC02, MH2, MCO, TH, TD, PD, TGR, PGR, ZVAL, DVAL, &status);
     return status;
 }
 
-int32_t agaGrossMethod2Calc(double PMP, double TK, double RD, double MN2, double MC02, double MH2,
-                            double MCO, double TD, double PD, double TGR, double PGR,
-                            double* ZVAL, double* DVAL) {
+int32_t agaGrossMethod2Calc(double PMP, double TK, double RD, double MN2, double MC02, double MH2, double MCO,
+                            double TD, double PD, double TGR, double PGR, double* ZVAL, double* DVAL) {
     int32_t status = 0;
     // Method 2 has no heating value and never reads the combustion temperature.
-    aga8gross::agaGrossMethods(PMP, TK, 2, 0.0, RD, MN2, MC02, MH2, MCO, TD, TD, PD, TGR, PGR, ZVAL,
-                               DVAL, &status);
+    aga8gross::agaGrossMethods(PMP, TK, 2, 0.0, RD, MN2, MC02, MH2, MCO, TD, TD, PD, TGR, PGR, ZVAL, DVAL, &status);
     return status;
 }
 

@@ -29,14 +29,12 @@ inline constexpr int32_t kGrossStatusNegativeThirdVirial = 34;
 // they receive Z and the molar density (mol/dm3), which carry meaning only
 // with status 0 and are finite then.
 // Returns 0, 27, 30, 32, 33 or 34 (see above).
-int32_t agaGrossMethod1Calc(double PMP, double TK, double HV, double RD, double MC02, double MH2,
-                            double MCO, double TH, double TD, double PD, double TGR, double PGR,
-                            double* ZVAL, double* DVAL);
+int32_t agaGrossMethod1Calc(double PMP, double TK, double HV, double RD, double MC02, double MH2, double MCO, double TH,
+                            double TD, double PD, double TGR, double PGR, double* ZVAL, double* DVAL);
 
 // The same by method 2 (relative density, N2, CO2, H2, CO). Returns 0, 30,
 // 32, 33 or 34.
-int32_t agaGrossMethod2Calc(double PMP, double TK, double RD, double MN2, double MC02, double MH2,
-                            double MCO, double TD, double PD, double TGR, double PGR,
-                            double* ZVAL, double* DVAL);
+int32_t agaGrossMethod2Calc(double PMP, double TK, double RD, double MN2, double MC02, double MH2, double MCO,
+                            double TD, double PD, double TGR, double PGR, double* ZVAL, double* DVAL);
 
 }  // namespace OrvoCalcs

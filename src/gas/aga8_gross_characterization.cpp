@@ -31,12 +31,14 @@ double hydrocarbonB(double T, double h) {
 }
 
 // True when one more pass is due. Ordered comparison: a NaN ends the passes.
-bool anotherPass(double zOld, double zGr) { return std::fabs(zOld / zGr - 1.0) > kPassTolerance; }
+bool anotherPass(double zOld, double zGr) {
+    return std::fabs(zOld / zGr - 1.0) > kPassTolerance;
+}
 
 }  // namespace
 
-void CHARGS(int32_t METHOD, double HV, double GR, double* X, double TH, double TD, double PD,
-            double TGR, double PGR, int32_t* ERRNUM) {
+void CHARGS(int32_t METHOD, double HV, double GR, double* X, double TH, double TD, double PD, double TGR, double PGR,
+            int32_t* ERRNUM) {
     TOLD = 0.0;  // the hydrocarbon coefficients change: empty the cache
     int32_t status = 0;
 

@@ -17,8 +17,8 @@ struct NewtonSample {
 // step changes x by no more than relativeTolerance of it, or a sample is an
 // exact zero. Returns false after maxIterations samples without that.
 template <typename Function>
-bool bracketedNewton(Function&& g, double lo, double hi, double start, double relativeTolerance,
-                     int maxIterations, double* root) {
+bool bracketedNewton(Function&& g, double lo, double hi, double start, double relativeTolerance, int maxIterations,
+                     double* root) {
     double x = start > lo && start < hi ? start : 0.5 * (lo + hi);
     for (int iteration = 0; iteration < maxIterations; ++iteration) {
         const NewtonSample sample = g(x);

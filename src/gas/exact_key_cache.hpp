@@ -14,8 +14,7 @@ namespace OrvoCalcs {
 // be a thread_local object: it is not safe to share.
 template <typename Key, typename Value, std::size_t Capacity>
 class ExactKeyCache {
-    static_assert(std::has_unique_object_representations_v<Key>,
-                  "a key must have no padding: its bytes are compared");
+    static_assert(std::has_unique_object_representations_v<Key>, "a key must have no padding: its bytes are compared");
     static_assert(std::is_trivially_copyable_v<Value>);
 
 public:

@@ -14,17 +14,18 @@ struct ComponentText {
 
 // Indexed by Component.
 constexpr ComponentText kComponentTexts[] = {
-    {"methane", "CH4"},          {"nitrogen", "N2"},         {"carbon-dioxide", "CO2"},
-    {"ethane", "C2H6"},          {"propane", "C3H8"},        {"water", "H2O"},
-    {"hydrogen-sulfide", "H2S"}, {"hydrogen", "H2"},         {"carbon-monoxide", "CO"},
-    {"oxygen", "O2"},            {"i-butane", "iC4"},        {"n-butane", "nC4"},
-    {"i-pentane", "iC5"},        {"n-pentane", "nC5"},       {"n-hexane", "nC6"},
-    {"n-heptane", "nC7"},        {"n-octane", "nC8"},        {"n-nonane", "nC9"},
-    {"n-decane", "nC10"},        {"helium", "He"},           {"argon", "Ar"},
+    {"methane", "CH4"},        {"nitrogen", "N2"},   {"carbon-dioxide", "CO2"},   {"ethane", "C2H6"},
+    {"propane", "C3H8"},       {"water", "H2O"},     {"hydrogen-sulfide", "H2S"}, {"hydrogen", "H2"},
+    {"carbon-monoxide", "CO"}, {"oxygen", "O2"},     {"i-butane", "iC4"},         {"n-butane", "nC4"},
+    {"i-pentane", "iC5"},      {"n-pentane", "nC5"}, {"n-hexane", "nC6"},         {"n-heptane", "nC7"},
+    {"n-octane", "nC8"},       {"n-nonane", "nC9"},  {"n-decane", "nC10"},        {"helium", "He"},
+    {"argon", "Ar"},
 };
 static_assert(sizeof(kComponentTexts) / sizeof(kComponentTexts[0]) == kComponentCount);
 
-char lowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalIgnoringCase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
@@ -34,8 +35,7 @@ bool equalIgnoringCase(const char* a, const char* b) {
 }
 
 bool equal(const char* a, const char* b) {
-    for (; *a != '\0' && *a == *b; ++a, ++b) {
-    }
+    for (; *a != '\0' && *a == *b; ++a, ++b) {}
     return *a == *b;
 }
 

@@ -4,8 +4,7 @@
 
 namespace OrvoCalcs {
 
-int32_t checkPropertyInputs(double pressureOrDensity, double temperatureK,
-                            const Composition& composition) {
+int32_t checkPropertyInputs(double pressureOrDensity, double temperatureK, const Composition& composition) {
     bool finite = std::isfinite(pressureOrDensity) && std::isfinite(temperatureK);
     for (double fraction : composition.moleFraction) finite = finite && std::isfinite(fraction);
     if (!finite) return kGasPropertiesNotFinite;

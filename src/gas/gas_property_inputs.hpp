@@ -13,8 +13,7 @@ inline constexpr double kFractionSumTolerance = 1e-4;
 // input finite (kGasPropertiesNotFinite), temperature above 0 K, pressure or
 // density above 0, no fraction negative, the fractions' sum within the
 // tolerance. Returns kGasPropertiesOk or the first failure.
-int32_t checkPropertyInputs(double pressureOrDensity, double temperatureK,
-                            const Composition& composition);
+int32_t checkPropertyInputs(double pressureOrDensity, double temperatureK, const Composition& composition);
 
 // The result of a calculation that refused its inputs: the status, every
 // number 0.

@@ -28,8 +28,7 @@ constexpr Range kNormalRange = {90.0, 450.0, 35.0};
 constexpr Range kExtendedRange = {60.0, 700.0, 70.0};
 
 bool inside(const Range& range, double T, double pressureMPa) {
-    return T >= range.minTemperatureK && T <= range.maxTemperatureK &&
-           pressureMPa <= range.maxPressureMPa;
+    return T >= range.minTemperatureK && T <= range.maxTemperatureK && pressureMPa <= range.maxPressureMPa;
 }
 
 int32_t rangeStatus(double T, double pressureMPa) {
@@ -77,8 +76,7 @@ Root solve(const Gerg2008Input& input, const Mixture& mixture, const Temperature
         // densities only by the logarithm of their ratio.
         double lowest = 0.0;
         for (int k = 0; k < root.count; ++k) {
-            const double g =
-                std::log(delta[k]) + residualTerms(mixture, terms, delta[k]).alpha + z[k];
+            const double g = std::log(delta[k]) + residualTerms(mixture, terms, delta[k]).alpha + z[k];
             if (k == 0 || g < lowest) {
                 lowest = g;
                 root.index = static_cast<uint8_t>(k);
@@ -92,8 +90,7 @@ Root solve(const Gerg2008Input& input, const Mixture& mixture, const Temperature
 
 // The checks of a pressure-temperature input: 0 or the refusing status.
 int32_t checkInput(const Gerg2008Input& input) {
-    const int32_t status =
-        checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
+    const int32_t status = checkPropertyInputs(input.pressureMPa, input.temperatureK, input.composition);
     if (status != kGasPropertiesOk) return status;
     if (input.root != DensityRoot::Stable && input.root != DensityRoot::GasLike &&
         input.root != DensityRoot::LiquidLike) {
@@ -104,14 +101,19 @@ int32_t checkInput(const Gerg2008Input& input) {
 
 // Every property at reduced density delta; status 0, or
 // kGasPropertiesNoFiniteResult.
-GasProperties propertiesAt(const Mixture& mixture, const TemperatureTerms& terms, double T,
-                           double delta) {
+GasProperties propertiesAt(const Mixture& mixture, const TemperatureTerms& terms, double T, double delta) {
     const double rho = delta * mixture.reducingDensity;
     const ResidualTerms r = residualTerms(mixture, terms, delta);
     const idealgas::Part ideal = idealgas::evaluate(mixture.ideal, T, rho);
     const HelmholtzDerivatives h = {
-        ideal.alpha + r.alpha, ideal.theta1 + r.theta1, ideal.theta2 + r.theta2, r.d1, r.d2, r.d3,
-        r.theta1d1,            r.theta1d2,
+        ideal.alpha + r.alpha,
+        ideal.theta1 + r.theta1,
+        ideal.theta2 + r.theta2,
+        r.d1,
+        r.d2,
+        r.d3,
+        r.theta1d1,
+        r.theta1d2,
     };
     return propertiesFrom(h, kGasConstant, T, rho, mixture.molarMass);
 }
@@ -157,19 +159,20 @@ GasProperties propertiesAtPressure(const Gerg2008Input& input) {
 }
 
 GasProperties propertiesAtDensity(const Gerg2008DensityInput& input) {
-    const int32_t status =
-        checkPropertyInputs(input.molarDensityMolPerDm3, input.temperatureK, input.composition);
+    const int32_t status = checkPropertyInputs(input.molarDensityMolPerDm3, input.temperatureK, input.composition);
     if (status != kGasPropertiesOk) return refusedProperties(status);
     const Mixture& mixture = mixtureOf(input.composition.moleFraction);
     const TemperatureTerms terms = temperatureTerms(mixture, input.temperatureK);
-    GasProperties result = propertiesAt(mixture, terms, input.temperatureK,
-                                        input.molarDensityMolPerDm3 / mixture.reducingDensity);
+    GasProperties result =
+        propertiesAt(mixture, terms, input.temperatureK, input.molarDensityMolPerDm3 / mixture.reducingDensity);
     if (result.status == kGasPropertiesOk) {
         result.status = rangeStatus(input.temperatureK, result.pressureMPa);
     }
     return result;
 }
 
-void clearCaches() { clearMixtures(); }
+void clearCaches() {
+    clearMixtures();
+}
 
 }  // namespace OrvoCalcs::gerg2008

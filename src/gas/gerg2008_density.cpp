@@ -38,8 +38,8 @@ public:
     }
 
     bool rootIn(double lo, double hi, double start, double* root) const {
-        return bracketedNewton([this](double d) { return pressure(d); }, lo, hi, start,
-                               kStepTolerance, kMaxIterations, root);
+        return bracketedNewton([this](double d) { return pressure(d); }, lo, hi, start, kStepTolerance, kMaxIterations,
+                               root);
     }
 
     // Where the slope falls through 0 (falling: the pressure's maximum) or
@@ -53,8 +53,8 @@ public:
                 },
                 lo, hi, 0.5 * (lo + hi), kStepTolerance, kMaxIterations, turn);
         }
-        return bracketedNewton([this](double d) { return slope(d); }, lo, hi, 0.5 * (lo + hi),
-                               kStepTolerance, kMaxIterations, turn);
+        return bracketedNewton([this](double d) { return slope(d); }, lo, hi, 0.5 * (lo + hi), kStepTolerance,
+                               kMaxIterations, turn);
     }
 
     double target() const { return target_; }
@@ -76,8 +76,8 @@ void addRoot(DensityRoots& roots, double delta) {
 // as the samples at the two ends show one: the pressure below the target at
 // lo and not below it at hi, or a maximum between two samples below it that
 // reaches it, or a minimum between two samples above it that dips below it.
-bool risingRootIn(const Search& search, double lo, const NewtonSample& atLo, double hi,
-                  const NewtonSample& atHi, double* root) {
+bool risingRootIn(const Search& search, double lo, const NewtonSample& atLo, double hi, const NewtonSample& atHi,
+                  double* root) {
     if (atLo.value < 0.0 && atHi.value >= 0.0) {
         const double start = lo - atLo.value * (hi - lo) / (atHi.value - atLo.value);
         return search.rootIn(lo, hi, start, root);
@@ -139,8 +139,7 @@ DensityRoots scanForRoots(const Search& search) {
 
 }  // namespace
 
-DensityRoots densityRoots(const Mixture& mixture, const TemperatureTerms& terms,
-                          double reducedPressure) {
+DensityRoots densityRoots(const Mixture& mixture, const TemperatureTerms& terms, double reducedPressure) {
     const Search search(mixture, terms, reducedPressure);
     if (terms.tau > kSingleRootTau) return scanForRoots(search);
     DensityRoots roots{};

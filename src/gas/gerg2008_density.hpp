@@ -29,7 +29,6 @@ struct DensityRoots {
     double delta[kMaxDensityRoots];
 };
 
-DensityRoots densityRoots(const Mixture& mixture, const TemperatureTerms& terms,
-                          double reducedPressure);
+DensityRoots densityRoots(const Mixture& mixture, const TemperatureTerms& terms, double reducedPressure);
 
 }  // namespace OrvoCalcs::gerg2008

@@ -54,8 +54,7 @@ static_assert(reducingPairsDistinct(), "a GERG-2008 reducing pair is listed twic
 
 // A pair that is not listed: all four parameters 1 (its components are not
 // read).
-constexpr ReducingPair kUnlistedPair = {Component::Methane, Component::Methane,
-                                        1.0, 1.0, 1.0, 1.0};
+constexpr ReducingPair kUnlistedPair = {Component::Methane, Component::Methane, 1.0, 1.0, 1.0, 1.0};
 
 // x_i x_j beta gamma (x_i + x_j) / (beta^2 x_i + x_j), i first as published.
 double pairWeight(double xi, double xj, double beta, double gamma) {
@@ -103,11 +102,10 @@ Mixture buildMixture(const double* moleFraction) {
                 second = present[p];
             }
             const double rootSum = inverseCubeRoot[first] + inverseCubeRoot[second];
-            volume += 2.0 * pairWeight(x[first], x[second], pair->betaV, pair->gammaV) *
-                      (rootSum * rootSum * rootSum / 8.0);
+            volume +=
+                2.0 * pairWeight(x[first], x[second], pair->betaV, pair->gammaV) * (rootSum * rootSum * rootSum / 8.0);
             temperature += 2.0 * pairWeight(x[first], x[second], pair->betaT, pair->gammaT) *
-                           std::sqrt(kComponents[first].criticalTemperature *
-                                     kComponents[second].criticalTemperature);
+                           std::sqrt(kComponents[first].criticalTemperature * kComponents[second].criticalTemperature);
         }
     }
     mixture.reducingDensity = 1.0 / volume;
@@ -186,6 +184,8 @@ const Mixture& mixtureOf(const double* moleFraction) {
     return entry;
 }
 
-void clearMixtures() { mixtures.clear(); }
+void clearMixtures() {
+    mixtures.clear();
+}
 
 }  // namespace OrvoCalcs::gerg2008

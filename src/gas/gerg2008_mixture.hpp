@@ -21,10 +21,10 @@ inline constexpr int kMaxMixtureTerms = [] {
 // the components that share the term, x_i x_j F_ij n_k over the pairs that
 // share a departure function).
 struct Mixture {
-    double x[kComponentCount];    // normalised fractions, indexed by Component
-    double molarMass;             // g/mol
-    double reducingDensity;       // rho_r, mol/dm3
-    double reducingTemperature;   // T_r, K
+    double x[kComponentCount];   // normalised fractions, indexed by Component
+    double molarMass;            // g/mol
+    double reducingDensity;      // rho_r, mol/dm3
+    double reducingTemperature;  // T_r, K
     int termCount;
     double coefficient[kMaxMixtureTerms];
     TermIndex term[kMaxMixtureTerms];

@@ -82,12 +82,10 @@ Factors factors(const Mixture& mixture, const DensityPowers& powers, double delt
         } else if (factor.beta > 0.0) {
             const double u = delta - factor.epsilon;
             const double etaEpsilon = 2.0 * factor.eta * factor.epsilon;
-            f.value[index] =
-                std::exp(-factor.eta * u * u - factor.beta * (delta - factor.gamma));
+            f.value[index] = std::exp(-factor.eta * u * u - factor.beta * (delta - factor.gamma));
             f.g1[index] = -delta * (2.0 * factor.eta * u + factor.beta);
             f.g2[index] = -delta * (4.0 * factor.eta * delta - etaEpsilon + factor.beta);
-            f.g3[index] =
-                third ? -delta * (8.0 * factor.eta * delta - etaEpsilon + factor.beta) : 0.0;
+            f.g3[index] = third ? -delta * (8.0 * factor.eta * delta - etaEpsilon + factor.beta) : 0.0;
         } else {
             f.value[index] = 1.0;
             f.g1[index] = 0.0;
@@ -122,8 +120,8 @@ TemperatureTerms temperatureTerms(const Mixture& mixture, double T) {
     for (int k = 0; k < mixture.exponentCount; ++k) {
         const int e = mixture.exponent[k];
         const ExponentPlan& plan = kPlans.plan[e];
-        terms.tauPower[e] = plan.general ? std::pow(tau, kTermTables.exponents[e])
-                                         : whole[plan.whole] * eighth[plan.eighths];
+        terms.tauPower[e] =
+            plan.general ? std::pow(tau, kTermTables.exponents[e]) : whole[plan.whole] * eighth[plan.eighths];
     }
     for (int k = 0; k < mixture.shapeCount; ++k) terms.shapeCoefficient[mixture.shape[k]] = 0.0;
     for (int k = 0; k < mixture.termCount; ++k) {
@@ -140,8 +138,7 @@ PressureTerms pressureTerms(const Mixture& mixture, const TemperatureTerms& term
     for (int k = 0; k < mixture.shapeCount; ++k) {
         const int s = mixture.shape[k];
         const Shape& shape = kTermTables.shapes[s];
-        const double value =
-            terms.shapeCoefficient[s] * powers.power[shape.d] * f.value[shape.factor];
+        const double value = terms.shapeCoefficient[s] * powers.power[shape.d] * f.value[shape.factor];
         const double a = shape.d + f.g1[shape.factor];
         result.d1 += a * value;
         result.d2 += (a * a + f.g2[shape.factor]) * value;

@@ -50,8 +50,7 @@ struct TermTables {
 namespace terms_detail {
 
 constexpr bool sameFactor(const DensityFactor& a, const DensityFactor& b) {
-    return a.c == b.c && a.eta == b.eta && a.epsilon == b.epsilon && a.beta == b.beta &&
-           a.gamma == b.gamma;
+    return a.c == b.c && a.eta == b.eta && a.epsilon == b.epsilon && a.beta == b.beta && a.gamma == b.gamma;
 }
 
 constexpr TermIndex indexTerm(TermTables& tables, int d, double t, const DensityFactor& factor) {
@@ -73,16 +72,14 @@ constexpr TermTables buildTermTables() {
     for (int family = 0; family < kFamilyCount; ++family) {
         for (int k = 0; k < kFamilies[family].count; ++k) {
             const PureTerm& term = kFamilies[family].terms[k];
-            tables.pure[family][k] =
-                indexTerm(tables, term.d, term.t, DensityFactor{term.c, 0.0, 0.0, 0.0, 0.0});
+            tables.pure[family][k] = indexTerm(tables, term.d, term.t, DensityFactor{term.c, 0.0, 0.0, 0.0, 0.0});
         }
     }
     for (int function = 0; function < kDepartureFunctionCount; ++function) {
         for (int k = 0; k < kDepartureFunctions[function].count; ++k) {
             const DepartureTerm& term = kDepartureFunctions[function].terms[k];
-            tables.departure[function][k] = indexTerm(
-                tables, term.d, term.t,
-                DensityFactor{0, term.eta, term.epsilon, term.beta, term.gamma});
+            tables.departure[function][k] =
+                indexTerm(tables, term.d, term.t, DensityFactor{0, term.eta, term.epsilon, term.beta, term.gamma});
         }
     }
     return tables;

@@ -40,8 +40,7 @@ bool allFinite(const GasProperties& p) {
 // MPa. Where a textbook form would subtract nearly equal numbers (Cp - Cv
 // and the Joule-Thomson coefficient at low density), the reduced form is
 // used: both are exact rearrangements.
-GasProperties propertiesFrom(const HelmholtzDerivatives& h, double R, double T, double rho,
-                             double M) {
+GasProperties propertiesFrom(const HelmholtzDerivatives& h, double R, double T, double rho, double M) {
     const double RT = R * T;
     const double z = 1.0 + h.d1;
     const double slope = 1.0 + h.d1 + h.d2;          // (dP/drho) / (R T)

@@ -25,7 +25,6 @@ struct HelmholtzDerivatives {
 // molar mass M (g/mol); one density root. Status 0, or
 // kGasPropertiesNoFiniteResult where a number is not finite or dP/drho is
 // not positive (a mechanically unstable state).
-GasProperties propertiesFrom(const HelmholtzDerivatives& h, double R, double T, double rho,
-                             double M);
+GasProperties propertiesFrom(const HelmholtzDerivatives& h, double R, double T, double rho, double M);
 
 }  // namespace OrvoCalcs

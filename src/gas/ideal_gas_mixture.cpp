@@ -44,8 +44,8 @@ Mixture mixtureOf(const double* x, const Constants& constants) {
 
 Part evaluate(const Mixture& mixture, double T, double rho) {
     Part part{};
-    part.alpha = std::log(rho / mixture.referenceDensity) + mixture.constant +
-                 mixture.inverseT / T - mixture.logT * std::log(T);
+    part.alpha =
+        std::log(rho / mixture.referenceDensity) + mixture.constant + mixture.inverseT / T - mixture.logT * std::log(T);
     part.theta1 = -mixture.inverseT / T - mixture.logT;
     part.theta2 = mixture.inverseT / T;
 

@@ -10,7 +10,7 @@ namespace OrvoCalcs {
 namespace aga8detail {
 void clearCaches();
 void clearPropertyCaches();
-}
+}  // namespace aga8detail
 namespace gerg2008 {
 void clearCaches();
 }

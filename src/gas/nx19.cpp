@@ -9,7 +9,9 @@ namespace {
 // The method writes every e^x as the power 2.7182818^x; keeping that truncated
 // base (rather than std::exp) reproduces its published results.
 constexpr double kE = 2.7182818;
-double ePow(double x) { return std::pow(kE, x); }
+double ePow(double x) {
+    return std::pow(kE, x);
+}
 
 // Two constants are published as single-precision values; they are used here
 // widened to double, exactly as stored.
@@ -28,7 +30,7 @@ struct Nx19RegionBounds {
 };
 
 constexpr Nx19RegionBounds kRegions[] = {
-    {0.0, 2.0, false, 1.09, 1.4, true},   // 1
+    {0.0, 2.0, false, 1.09, 1.4, true},    // 1
     {0.0, 1.3, false, 0.84, 1.09, false},  // 2
     {1.3, 2.0, false, 0.88, 1.09, false},  // 3
     {1.3, 2.0, false, 0.84, 0.88, false},  // 4
@@ -47,15 +49,13 @@ bool within(double v, double lo, double hi, bool hiIncluded) {
 double e1(double pi, double delta) {
     const double rootDelta = std::pow(delta, 0.5);
     const double s = 2.17 + 1.4 * rootDelta - pi;
-    return 1.0 - 0.00075 * std::pow(pi, 2.3) * ePow(-20.0 * delta) -
-           0.0011 * rootDelta * (pi * pi) * (s * s);
+    return 1.0 - 0.00075 * std::pow(pi, 2.3) * ePow(-20.0 * delta) - 0.0011 * rootDelta * (pi * pi) * (s * s);
 }
 
 // Below the critical temperature at low reduced pressure (cap = 1.09 - tau).
 double e2(double pi, double cap) {
     const double cap4 = cap * cap * cap * cap;
-    return 1.0 - 0.00075 * std::pow(pi, 2.3) * (2.0 - ePow(-20.0 * cap)) -
-           1.317 * cap4 * pi * (1.69 - pi * pi);
+    return 1.0 - 0.00075 * std::pow(pi, 2.3) * (2.0 - ePow(-20.0 * cap)) - 1.317 * cap4 * pi * (1.69 - pi * pi);
 }
 
 // Below the critical temperature at higher reduced pressure; w is the
@@ -70,8 +70,7 @@ double e3(double pi, double k, double cap, double w) {
 int32_t nx19Region(double pi, double tau) {
     int32_t region = 1;
     for (const Nx19RegionBounds& r : kRegions) {
-        if (within(pi, r.piMin, r.piMax, r.piMaxIncluded) &&
-            within(tau, r.tauMin, r.tauMax, r.tauMaxIncluded)) {
+        if (within(pi, r.piMin, r.piMax, r.piMaxIncluded) && within(tau, r.tauMin, r.tauMax, r.tauMaxIncluded)) {
             return region;
         }
         ++region;
@@ -101,8 +100,7 @@ int32_t agaNx19(double P, double T, double RD, double MN2, double MCO2, double* 
     const double tau4 = tau3 * tau;
     const double tau5 = tau4 * tau;
     const double m = 0.0330378 * (1.0 / tau2) - 0.0221323 * (1.0 / tau3) + 0.0161353 * (1.0 / tau5);
-    const double n =
-        (0.265827 * (1.0 / tau2) + 0.0457697 * (1.0 / tau4) - 0.133185 * (1.0 / tau)) / m;
+    const double n = (0.265827 * (1.0 / tau2) + 0.0457697 * (1.0 / tau4) - 0.133185 * (1.0 / tau)) / m;
     const double pi2 = pi * pi;
     const double pi3 = pi2 * pi;
     const double bigB = (3.0 - m * (n * n)) / (9.0 * m * pi2);
@@ -131,14 +129,30 @@ int32_t agaNx19(double P, double T, double RD, double MN2, double MCO2, double* 
 
     double e = 0.0;
     switch (region) {
-        case 1: e = e1(pi, delta); break;
-        case 2: e = e2(pi, cap); break;
-        case 3: e = e3(pi, 1.25, cap, w); break;
-        case 4: e = e3(pi, kLow, cap, w); break;
-        case 5: e = e3(2.0, kLow, cap, w) - u; break;
-        case 6: e = e3(2.0, 1.25, cap, w) - u; break;
-        case 7: e = e1(2.0, delta) - u; break;
-        default: e = e1(2.0, delta) - u - v; break;  // region 8
+        case 1:
+            e = e1(pi, delta);
+            break;
+        case 2:
+            e = e2(pi, cap);
+            break;
+        case 3:
+            e = e3(pi, 1.25, cap, w);
+            break;
+        case 4:
+            e = e3(pi, kLow, cap, w);
+            break;
+        case 5:
+            e = e3(2.0, kLow, cap, w) - u;
+            break;
+        case 6:
+            e = e3(2.0, 1.25, cap, w) - u;
+            break;
+        case 7:
+            e = e1(2.0, delta) - u;
+            break;
+        default:
+            e = e1(2.0, delta) - u - v;
+            break;  // region 8
     }
 
     const double b = (9.0 * n - 2.0 * m * (n * n * n)) / (54.0 * m * pi3) - e / (2.0 * m * pi2);

@@ -13,8 +13,8 @@ namespace sgerg88 {
 constinit thread_local double RM = 0.0, HS = 0.0, x3 = 0.0, x5 = 0.0;
 constinit thread_local double Press = 0.0, Temp = 0.0;
 constinit thread_local double x1 = 0.0, x2 = 0.0, x7 = 0.0;
-constinit thread_local double x11 = 0.0, x12 = 0.0, x13 = 0.0, x15 = 0.0, x17 = 0.0, x22 = 0.0,
-                              x23 = 0.0, x25 = 0.0, x33 = 0.0, x55 = 0.0, x77 = 0.0;
+constinit thread_local double x11 = 0.0, x12 = 0.0, x13 = 0.0, x15 = 0.0, x17 = 0.0, x22 = 0.0, x23 = 0.0, x25 = 0.0,
+                              x33 = 0.0, x55 = 0.0, x77 = 0.0;
 constinit thread_local double AMOL = 0.0;
 constinit thread_local double B = 0.0, C = 0.0, V = 0.0;
 constinit thread_local double Zn = 0.0, Dn = 0.0, x2n = 0.0;
@@ -22,7 +22,6 @@ constinit thread_local double Z = 0.0, Dm = 0.0;
 constinit thread_local double Mass_Density = 0.0;
 
 namespace {
-
 
 constexpr int kMaxPasses = 20;
 constexpr double kNormalPressure = 1.01325;  // bar
@@ -99,9 +98,8 @@ int32_t BBER(double T1val, double B11val, double* BEFF) {
     }
     const double dT = 320.0 - T1val;
     const double z12 = Z12 + dT * dT * 1.875e-05;
-    *BEFF = x11 * B11val + x12 * z12 * (B11val + B22) + 2.0 * x13 * Z13 * std::sqrt(B11val * B33) +
-            x22 * B22 + 2.0 * x23 * B23 + x33 * B33 + x55 * B55 + 2.0 * x15 * B15 +
-            2.0 * x25 * B25 + 2.0 * x17 * B17 + x77 * B77;
+    *BEFF = x11 * B11val + x12 * z12 * (B11val + B22) + 2.0 * x13 * Z13 * std::sqrt(B11val * B33) + x22 * B22 +
+            2.0 * x23 * B23 + x33 * B33 + x55 * B55 + 2.0 * x15 * B15 + 2.0 * x25 * B25 + 2.0 * x17 * B17 + x77 * B77;
     return kSgergStatusOk;
 }
 
@@ -131,11 +129,10 @@ int32_t CBER(double Tval, double Hval, double* CEFF) {
 
     // 0.0013 was held in single precision.
     const double y12 = Y12 + (Tval - 270.0) * static_cast<double>(0.0013f);
-    *CEFF = x1 * x11 * C111 + 3.0 * x11 * x2 * cubeRoot(K1) * y12 +
-            3.0 * x1 * x13 * cubeRoot(K2) * Y13 + 3.0 * x1 * x15 * cubeRoot(K6) * Y115 +
-            3.0 * x1 * x22 * cubeRoot(K3) * y12 + 6.0 * x1 * x2 * x3 * cubeRoot(K4) * Y123 +
-            3.0 * x1 * x33 * cubeRoot(K5) * Y13 + x22 * x2 * C222 + 3.0 * x22 * x3 * C223 +
-            3.0 * x2 * x33 * C233 + x3 * x33 * C333 + x5 * x55 * C555 + 3.0 * x11 * x7 * C117;
+    *CEFF = x1 * x11 * C111 + 3.0 * x11 * x2 * cubeRoot(K1) * y12 + 3.0 * x1 * x13 * cubeRoot(K2) * Y13 +
+            3.0 * x1 * x15 * cubeRoot(K6) * Y115 + 3.0 * x1 * x22 * cubeRoot(K3) * y12 +
+            6.0 * x1 * x2 * x3 * cubeRoot(K4) * Y123 + 3.0 * x1 * x33 * cubeRoot(K5) * Y13 + x22 * x2 * C222 +
+            3.0 * x22 * x3 * C223 + 3.0 * x2 * x33 * C233 + x3 * x33 * C333 + x5 * x55 * C555 + 3.0 * x11 * x7 * C117;
     return kSgergStatusOk;
 }
 
@@ -234,8 +231,7 @@ int32_t characterizeGas(double* Hydrocarbon) {
     if (x2 + x3 > 0.5) {
         return kSgergStatusNitrogenPlusCo2;
     }
-    if (static_cast<double>(0.55f) + static_cast<double>(0.4f) * x2 +
-            static_cast<double>(0.97f) * x3 - 0.45 * x5 >
+    if (static_cast<double>(0.55f) + static_cast<double>(0.4f) * x2 + static_cast<double>(0.97f) * x3 - 0.45 * x5 >
         RM) {
         return kSgergStatusRelDensForN2Co2H2;
     }
@@ -274,7 +270,9 @@ int32_t SGERG(double* Q2, double* Z, double* D) {
 
 namespace {
 
-uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
+uint64_t bitsOf(double value) {
+    return std::bit_cast<uint64_t>(value);
+}
 
 struct GasKey {
     uint64_t inputs[4];  // RM, HS, x3, x5
@@ -296,8 +294,8 @@ constinit thread_local ExactKeyCache<GasKey, NormalState, 4> normalStates{};
 
 NormalState storedNormalState(double H) {
     using namespace sgerg88;
-    return NormalState{H,   x1,  x2,  x7,  x11, x12, x13, x15, x17, x22, x23,
-                       x25, x33, x55, x77, AMOL, B,  C,   V,   x2n, Zn,  Dn};
+    return NormalState{H,   x1,  x2,  x7,  x11,  x12, x13, x15, x17, x22, x23,
+                       x25, x33, x55, x77, AMOL, B,   C,   V,   x2n, Zn,  Dn};
 }
 
 void restoreNormalState(const NormalState& n) {
@@ -312,10 +310,12 @@ void restoreNormalState(const NormalState& n) {
 
 }  // namespace
 
-void sgerg88::clearNormalStates() { normalStates.clear(); }
+void sgerg88::clearNormalStates() {
+    normalStates.clear();
+}
 
-int32_t gergCalc(double Pressure, double Temperature, double RelDens, double CalorificVal,
-                 double MCO2, double MH2, double* compFactor, double* MassDensity) {
+int32_t gergCalc(double Pressure, double Temperature, double RelDens, double CalorificVal, double MCO2, double MH2,
+                 double* compFactor, double* MassDensity) {
     using namespace sgerg88;
 
     if (!inside(Pressure, 0.0, 120.0)) {

@@ -19,17 +19,17 @@ inline constexpr double H5 = 285.83;        // superior calorific value of H2, k
 inline constexpr double H7 = 282.98;        // superior calorific value of CO, kJ/mol
 inline constexpr double GM1R0 = -2.709328;  // molar mass of the hydrocarbon: GM1R0 + GM1R1 * H
 inline constexpr double GM1R1 = 0.021062199;
-inline constexpr double GM2 = 28.0135;      // N2, kg/kmol
-inline constexpr double GM3 = 44.01;        // CO2
-inline constexpr double GM5 = 2.0159;       // H2
-inline constexpr double GM7 = 28.01;        // CO
+inline constexpr double GM2 = 28.0135;  // N2, kg/kmol
+inline constexpr double GM3 = 44.01;    // CO2
+inline constexpr double GM5 = 2.0159;   // H2
+inline constexpr double GM7 = 28.01;    // CO
 inline constexpr double Z12 = 0.72;
 inline constexpr double Z13 = -0.865;
 inline constexpr double Y12 = 0.92;
 inline constexpr double Y13 = 0.92;
 inline constexpr double Y123 = 1.1;
 inline constexpr double Y115 = 1.2;
-inline constexpr double B25 = 0.012;        // N2-H2 cross virial coefficient, constant in T
+inline constexpr double B25 = 0.012;  // N2-H2 cross virial coefficient, constant in T
 
 // Working storage shared by the routines below, one copy per thread; zero
 // when the thread starts and only ever overwritten by them. Indices: 1
@@ -38,11 +38,11 @@ extern constinit thread_local double RM, HS, x3, x5;  // inputs of the current c
 extern constinit thread_local double Press, Temp;     // bar, degC of the current evaluation
 extern constinit thread_local double x1, x2, x7;
 extern constinit thread_local double x11, x12, x13, x15, x17, x22, x23, x25, x33, x55, x77;
-extern constinit thread_local double AMOL;            // molar density at normal conditions, kmol/m3
-extern constinit thread_local double B, C, V;         // mixture virial coefficients, molar volume at operating state
-extern constinit thread_local double Zn, Dn, x2n;     // from the evaluation at normal conditions
-extern constinit thread_local double Z, Dm;           // from the evaluation at operating conditions
-extern constinit thread_local double Mass_Density;    // last density result, kg/m3
+extern constinit thread_local double AMOL;          // molar density at normal conditions, kmol/m3
+extern constinit thread_local double B, C, V;       // mixture virial coefficients, molar volume at operating state
+extern constinit thread_local double Zn, Dn, x2n;   // from the evaluation at normal conditions
+extern constinit thread_local double Z, Dm;         // from the evaluation at operating conditions
+extern constinit thread_local double Mass_Density;  // last density result, kg/m3
 
 // One evaluation at Press/Temp for the inputs RM, HS, x3, x5: writes the N2
 // fraction, Z and the molar density (kmol/m3) and returns a status. It is

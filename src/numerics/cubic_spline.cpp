@@ -31,8 +31,7 @@ void spline1d(const float* x, const float* y, uint8_t n, float* y2) {
         y2[i] = static_cast<float>((static_cast<double>(sig) - 1.0) / p);
         u[i] = static_cast<float>((static_cast<double>(y[i + 1]) - y[i]) / (xNext - xThis) -
                                   (static_cast<double>(y[i]) - y[i - 1]) / (xThis - xPrev));
-        u[i] = static_cast<float>((6.0 * u[i] / (xNext - xPrev) -
-                                   static_cast<double>(sig) * u[i - 1]) / p);
+        u[i] = static_cast<float>((6.0 * u[i] / (xNext - xPrev) - static_cast<double>(sig) * u[i - 1]) / p);
     }
     y2[last] = 0.0f;
     for (int k = last - 1; k >= 0; --k) {
@@ -40,8 +39,7 @@ void spline1d(const float* x, const float* y, uint8_t n, float* y2) {
     }
 }
 
-void splineInterpolate1d(const float* xa, const float* ya, const float* y2a, uint8_t n,
-                         float x, float* y) {
+void splineInterpolate1d(const float* xa, const float* ya, const float* y2a, uint8_t n, float x, float* y) {
     if (n == 0) {
         *y = 0.0f;  // no table, no value
         return;
@@ -71,20 +69,17 @@ void splineInterpolate1d(const float* xa, const float* ya, const float* y2a, uin
     const double db = b;
     const double dh = h;
     *y = static_cast<float>(da * ya[klo] + db * ya[khi] +
-                            ((da * da * da - da) * y2a[klo] + (db * db * db - db) * y2a[khi]) *
-                                (dh * dh) / 6.0);
+                            ((da * da * da - da) * y2a[klo] + (db * db * db - db) * y2a[khi]) * (dh * dh) / 6.0);
 }
 
-void spline2d(const float* /*x1a*/, const float* x2a, const float* ya, uint8_t m, uint8_t n,
-              float* y2a) {
+void spline2d(const float* /*x1a*/, const float* x2a, const float* ya, uint8_t m, uint8_t n, float* y2a) {
     for (int j = 0; j < m; ++j) {
         spline1d(x2a, ya + j * n, n, y2a + j * n);
     }
 }
 
-void splineInterpolate2d(const float* x1a, const float* x2a, const float* ya,
-                         const float* y2a, uint8_t m, uint8_t n, float x1, float x2,
-                         float* y) {
+void splineInterpolate2d(const float* x1a, const float* x2a, const float* ya, const float* y2a, uint8_t m, uint8_t n,
+                         float x1, float x2, float* y) {
     if (m == 0 || m > kSplineMaxRows) {
         *y = 0.0f;  // no table, or more rows than the row storage holds
         return;

@@ -22,18 +22,15 @@ void spline1d(const float* x, const float* y, uint8_t n, float* y2);
 // Value *y at x of the spline through (xa[i], ya[i]) with the second
 // derivatives y2a from spline1d. Outside the knots the end cubic is
 // extrapolated. n = 1 gives ya[0]; n = 0 gives 0.
-void splineInterpolate1d(const float* xa, const float* ya, const float* y2a, uint8_t n,
-                         float x, float* y);
+void splineInterpolate1d(const float* xa, const float* ya, const float* y2a, uint8_t n, float x, float* y);
 
 // Second derivatives of an m x n table stored row by row (row j at j*n), each
 // row splined along x2a. x1a is not read.
-void spline2d(const float* x1a, const float* x2a, const float* ya, uint8_t m, uint8_t n,
-              float* y2a);
+void spline2d(const float* x1a, const float* x2a, const float* ya, uint8_t m, uint8_t n, float* y2a);
 
 // Value *y at (x1, x2) of an m x n table with the row derivatives from
 // spline2d. m = 0 or m above kSplineMaxRows gives 0.
-void splineInterpolate2d(const float* x1a, const float* x2a, const float* ya,
-                         const float* y2a, uint8_t m, uint8_t n, float x1, float x2,
-                         float* y);
+void splineInterpolate2d(const float* x1a, const float* x2a, const float* ya, const float* y2a, uint8_t m, uint8_t n,
+                         float x1, float x2, float* y);
 
 }  // namespace OrvoCalcs

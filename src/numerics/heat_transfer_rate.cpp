@@ -10,15 +10,12 @@
 
 namespace OrvoCalcs {
 
-float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho_densityFluid,
-                                  float qm_MassFlow) {
-    const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image =
-        flowReplaceStaticFrequentStaticDefault;
+float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho_densityFluid, float qm_MassFlow) {
+    const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image = flowReplaceStaticFrequentStaticDefault;
     if (!heatTransferRateComputed()) {
         return kNoHeatTransferRate;
     }
-    const float temperatureK =
-        TemperatureUnit_convFromCelsius_RESULT(kInternalUnitKelvin, tv_Temp, nullptr);
+    const float temperatureK = TemperatureUnit_convFromCelsius_RESULT(kInternalUnitKelvin, tv_Temp, nullptr);
 
     switch (image.medium_selection) {
         case kMediumWater:
@@ -34,11 +31,9 @@ float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho
             float specificHeat = 0.0f;
             splineInterpolate1d(image.spline_specific_heat_temperature_table_values,
                                 image.spline_specific_heat_transfer_rate_table_values,
-                                ramTbl.structSpline.specificHeat2ndDer,
-                                static_cast<uint8_t>(kSpecificHeatTablePoints), tv_Temp,
-                                &specificHeat);
-            return static_cast<float>(static_cast<double>(qm_MassFlow) * specificHeat *
-                                      temperatureK);
+                                ramTbl.structSpline.specificHeat2ndDer, static_cast<uint8_t>(kSpecificHeatTablePoints),
+                                tv_Temp, &specificHeat);
+            return static_cast<float>(static_cast<double>(qm_MassFlow) * specificHeat * temperatureK);
         }
         default:
             return kNoHeatTransferRate;
@@ -46,8 +41,7 @@ float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho
 }
 
 bool heatTransferRateComputed() {
-    const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image =
-        flowReplaceStaticFrequentStaticDefault;
+    const _T_FLOW_REPLACE_STATIC_FREQUENT_STATIC_DEFAULT& image = flowReplaceStaticFrequentStaticDefault;
     switch (image.medium_selection) {
         case kMediumWater:
         case kMediumSuperheatedSteam:

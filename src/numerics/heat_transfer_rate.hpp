@@ -11,8 +11,7 @@ inline constexpr float kNoHeatTransferRate = 0.0f;
 // mass flow times the IF97 enthalpy for water and steam (rho_densityFluid,
 // kg/m3, serves its dense-fluid region), or times the specific heat from the
 // configured table and the absolute temperature for a liquid.
-float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho_densityFluid,
-                                  float qm_MassFlow);
+float HeatTransferRateCalcultaion(float tv_Temp, float sp_StaticPress, float rho_densityFluid, float qm_MassFlow);
 
 // Whether HeatTransferRateCalcultaion computes a rate for the medium the
 // calling thread's image describes: enabled, and water, steam or a liquid.

@@ -34,15 +34,13 @@ constexpr double kRegion5TemperatureStar = 1000.0;   // K, pressure star 1 MPa
 
 // Saturation-pressure equation (region 4), n1..n10, in double precision.
 constexpr double kSaturation[10] = {
-    0.11670521452767e4,  -0.72421316703206e6, -0.17073846940092e2, 0.12020824702470e5,
-    -0.32325550322333e7, 0.14915108613530e2,  -0.48232657361591e4, 0.40511340542057e6,
-    -0.23855557567849,   0.65017534844798e3,
+    0.11670521452767e4, -0.72421316703206e6, -0.17073846940092e2, 0.12020824702470e5, -0.32325550322333e7,
+    0.14915108613530e2, -0.48232657361591e4, 0.40511340542057e6,  -0.23855557567849,  0.65017534844798e3,
 };
 
 // Boundary between regions 2 and 3, in double precision.
 constexpr double kB23[5] = {
-    0.34805185628969e3, -0.11671859879975e1, 0.10192970039326e-2,
-    0.57254459862746e3, 0.1391883977887e2,
+    0.34805185628969e3, -0.11671859879975e1, 0.10192970039326e-2, 0.57254459862746e3, 0.1391883977887e2,
 };
 
 // Region limits. They are compared with the single-precision arguments as
@@ -85,9 +83,9 @@ float region1Enthalpy(float p, float T) {
     const float b = static_cast<float>(static_cast<double>(tau) - kRegion1TauShift);
     float gammaTau = 0.0f;
     for (std::size_t i = 0; i < std::size(n1); ++i) {
-        gammaTau = static_cast<float>(
-            gammaTau + static_cast<double>(n1[i]) * power(a, I1[i]) * static_cast<double>(J1[i]) *
-                           power(b, static_cast<int16_t>(J1[i] - 1)));
+        gammaTau =
+            static_cast<float>(gammaTau + static_cast<double>(n1[i]) * power(a, I1[i]) * static_cast<double>(J1[i]) *
+                                              power(b, static_cast<int16_t>(J1[i] - 1)));
     }
     return static_cast<float>(static_cast<double>(kR) * tau * T * gammaTau);
 }
@@ -98,22 +96,20 @@ float region2Enthalpy(float p, float T) {
     const float tauShifted = static_cast<float>(tau - kRegion2TauShift);
     float gammaIdealTau = 0.0f;
     for (std::size_t i = 0; i < std::size(n2o); ++i) {
-        gammaIdealTau = static_cast<float>(
-            gammaIdealTau + static_cast<double>(n2o[i]) * static_cast<double>(J2o[i]) *
-                                power(tau, static_cast<int16_t>(J2o[i] - 1)));
+        gammaIdealTau = static_cast<float>(gammaIdealTau + static_cast<double>(n2o[i]) * static_cast<double>(J2o[i]) *
+                                                               power(tau, static_cast<int16_t>(J2o[i] - 1)));
     }
     float gammaResidualTau = 0.0f;
     for (std::size_t i = 0; i < std::size(n2); ++i) {
         const int16_t tauExponent = static_cast<int16_t>(J2[i] - 1);
-        double term = static_cast<double>(n2[i]) * power(pi, I2[i]) *
-                      static_cast<double>(J2[i]) * power(tauShifted, tauExponent);
+        double term =
+            static_cast<double>(n2[i]) * power(pi, I2[i]) * static_cast<double>(J2[i]) * power(tauShifted, tauExponent);
         if (!std::isfinite(term)) {
             // Above about 40 MPa pi^I overflows single precision while
             // (tau - 0.5)^(J - 1) underflows to 0, and their product is
             // inf * 0 = NaN for a valid state. Such a term alone is formed
             // in double precision and rounded to single.
-            term = static_cast<float>(static_cast<double>(n2[i]) * powerDouble(pi, I2[i]) *
-                                      static_cast<double>(J2[i]) *
+            term = static_cast<float>(static_cast<double>(n2[i]) * powerDouble(pi, I2[i]) * static_cast<double>(J2[i]) *
                                       powerDouble(tauShifted, tauExponent));
         }
         gammaResidualTau = static_cast<float>(gammaResidualTau + term);
@@ -133,16 +129,13 @@ float region3Enthalpy(float T, float density) {
     for (std::size_t i = 1; i < std::size(n3); ++i) {
         const double deltaPower = power(delta, I3[i]);
         const double tauPower = power(tau, J3[i]);
-        sumTau = static_cast<float>(sumTau + static_cast<double>(n3[i]) * deltaPower *
-                                                 static_cast<double>(J3[i]) * tauPower *
-                                                 inverseTau);
-        sumDelta = static_cast<float>(sumDelta + static_cast<double>(n3[i]) *
-                                                     static_cast<double>(I3[i]) * deltaPower *
+        sumTau = static_cast<float>(sumTau + static_cast<double>(n3[i]) * deltaPower * static_cast<double>(J3[i]) *
+                                                 tauPower * inverseTau);
+        sumDelta = static_cast<float>(sumDelta + static_cast<double>(n3[i]) * static_cast<double>(I3[i]) * deltaPower *
                                                      inverseDelta * tauPower);
     }
     return static_cast<float>(static_cast<double>(kR) * T *
-                              (static_cast<double>(tau) * sumTau +
-                               static_cast<double>(sumDelta) * delta));
+                              (static_cast<double>(tau) * sumTau + static_cast<double>(sumDelta) * delta));
 }
 
 float region5Enthalpy(float p, float T) {
@@ -151,13 +144,11 @@ float region5Enthalpy(float p, float T) {
     float gammaIdealTau = 0.0f;
     float gammaResidualTau = 0.0f;
     for (std::size_t i = 0; i < std::size(n5); ++i) {
-        gammaIdealTau = static_cast<float>(
-            gammaIdealTau + static_cast<double>(n5o[i]) * static_cast<double>(J5o[i]) *
-                                power(tau, static_cast<int16_t>(J5o[i] - 1)));
-        gammaResidualTau = static_cast<float>(
-            gammaResidualTau + static_cast<double>(n5[i]) * power(pi, I5[i]) *
-                                   static_cast<double>(J5[i]) *
-                                   power(tau, static_cast<int16_t>(J5[i] - 1)));
+        gammaIdealTau = static_cast<float>(gammaIdealTau + static_cast<double>(n5o[i]) * static_cast<double>(J5o[i]) *
+                                                               power(tau, static_cast<int16_t>(J5o[i] - 1)));
+        gammaResidualTau = static_cast<float>(gammaResidualTau + static_cast<double>(n5[i]) * power(pi, I5[i]) *
+                                                                     static_cast<double>(J5[i]) *
+                                                                     power(tau, static_cast<int16_t>(J5[i] - 1)));
     }
     return static_cast<float>(static_cast<double>(kR) * kRegion5TemperatureStar *
                               (static_cast<double>(gammaIdealTau) + gammaResidualTau));
@@ -179,12 +170,23 @@ float power(float mantissa, int16_t exponent) {
         // of m^10 per ten; each pass is rounded to single precision, and so
         // is the inner m^3, m^4 or m^5 that the higher powers square.
         switch (a % 10) {
-            case 0: break;
-            case 1: value = static_cast<float>(value * m); break;
-            case 2: value = static_cast<float>(value * (m * m)); break;
-            case 3: value = static_cast<float>(value * (m * m * m)); break;
-            case 4: value = static_cast<float>(value * (m * m * m * m)); break;
-            case 5: value = static_cast<float>(value * (m * m * m * m * m)); break;
+            case 0:
+                break;
+            case 1:
+                value = static_cast<float>(value * m);
+                break;
+            case 2:
+                value = static_cast<float>(value * (m * m));
+                break;
+            case 3:
+                value = static_cast<float>(value * (m * m * m));
+                break;
+            case 4:
+                value = static_cast<float>(value * (m * m * m * m));
+                break;
+            case 5:
+                value = static_cast<float>(value * (m * m * m * m * m));
+                break;
             case 6: {
                 const double m3 = static_cast<float>(m * m * m);
                 value = static_cast<float>(value * (m3 * m3));
@@ -221,10 +223,8 @@ float if97SaturationPressure(float T) {
     const double t = T;
     const double theta = static_cast<float>(t + kSaturation[8] / (t - kSaturation[9]));
     const double a = static_cast<float>(theta * theta + kSaturation[0] * theta + kSaturation[1]);
-    const double b =
-        static_cast<float>(kSaturation[2] * theta * theta + kSaturation[3] * theta + kSaturation[4]);
-    const double c =
-        static_cast<float>(kSaturation[5] * theta * theta + kSaturation[6] * theta + kSaturation[7]);
+    const double b = static_cast<float>(kSaturation[2] * theta * theta + kSaturation[3] * theta + kSaturation[4]);
+    const double c = static_cast<float>(kSaturation[5] * theta * theta + kSaturation[6] * theta + kSaturation[7]);
     const double root = std::sqrt(static_cast<double>(static_cast<float>(b * b - 4.0 * a * c)));
     const double q = 2.0 * c / (-b + root);
     return static_cast<float>(q * q * q * q);
@@ -245,20 +245,16 @@ uint8_t if97Region(float p, float T) {
         }
     }
     const float boundaryPressure = boundary23Pressure(T);
-    if (T >= kTemperatureRegion13 && T <= kTemperatureRegion2High && p > 0.0f &&
-        p <= boundaryPressure) {
+    if (T >= kTemperatureRegion13 && T <= kTemperatureRegion2High && p > 0.0f && p <= boundaryPressure) {
         region = kIf97Region2;
     }
-    if (T >= kTemperatureRegion2High && T <= kTemperatureRegion25 && p > 0.0f &&
-        p <= kPressureMax) {
+    if (T >= kTemperatureRegion2High && T <= kTemperatureRegion25 && p > 0.0f && p <= kPressureMax) {
         region = kIf97Region2;
     }
-    if (T >= kTemperatureRegion13 && T <= boundary23Temperature(p) && p >= boundaryPressure &&
-        p <= kPressureMax) {
+    if (T >= kTemperatureRegion13 && T <= boundary23Temperature(p) && p >= boundaryPressure && p <= kPressureMax) {
         region = kIf97Region3;
     }
-    if (T >= kTemperatureRegion25 && T <= kTemperatureMax && p > 0.0f &&
-        p <= kPressureMaxRegion5) {
+    if (T >= kTemperatureRegion25 && T <= kTemperatureMax && p > 0.0f && p <= kPressureMaxRegion5) {
         region = kIf97Region5;
     }
     return region;
@@ -266,11 +262,16 @@ uint8_t if97Region(float p, float T) {
 
 float iapws(float Pv, float Tv, float density) {
     switch (if97Region(Pv, Tv)) {
-        case kIf97Region1: return region1Enthalpy(Pv, Tv);
-        case kIf97Region2: return region2Enthalpy(Pv, Tv);
-        case kIf97Region3: return region3Enthalpy(Tv, density);
-        case kIf97Region5: return region5Enthalpy(Pv, Tv);
-        default: return kIapwsNoRegionEnthalpy;
+        case kIf97Region1:
+            return region1Enthalpy(Pv, Tv);
+        case kIf97Region2:
+            return region2Enthalpy(Pv, Tv);
+        case kIf97Region3:
+            return region3Enthalpy(Tv, density);
+        case kIf97Region5:
+            return region5Enthalpy(Pv, Tv);
+        default:
+            return kIapwsNoRegionEnthalpy;
     }
 }
 

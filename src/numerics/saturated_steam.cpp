@@ -27,8 +27,7 @@ float CalcSatSteamBndryTmp(float sp_StaticPress) {
     float p = P_dpUnit_convFromKPA_RESULT(kInternalUnitBar, pressureKpa, nullptr);
 
     const uint8_t medium = flowReplaceStaticFrequentStaticDefault.medium_selection;
-    if (medium != kMediumWater && medium != kMediumSuperheatedSteam &&
-        medium != kMediumSaturatedSteam) {
+    if (medium != kMediumWater && medium != kMediumSuperheatedSteam && medium != kMediumSaturatedSteam) {
         return kSatSteamNoMediumTemperature;
     }
 
@@ -41,8 +40,7 @@ float CalcSatSteamBndryTmp(float sp_StaticPress) {
     const double x = static_cast<float>(std::pow(static_cast<double>(p), 0.25));
     // Horner's scheme in two statements, the first rounded to single
     // precision after its multiplication by x that follows c4.
-    const double high =
-        static_cast<float>((((kFit[7] * x + kFit[6]) * x + kFit[5]) * x + kFit[4]) * x);
+    const double high = static_cast<float>((((kFit[7] * x + kFit[6]) * x + kFit[5]) * x + kFit[4]) * x);
     return static_cast<float>((((high + kFit[3]) * x + kFit[2]) * x + kFit[1]) * x + kFit[0]);
 }
 

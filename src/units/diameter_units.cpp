@@ -9,12 +9,12 @@ namespace {
 // km, um and the other level lengths are unknown here. Three factors out of
 // mm are held in two parts and applied in that order.
 constexpr LinearUnitFactor kDiameterUnits[] = {
-    {{10}, 1000.0, 0.001},                   // m
-    {{12}, 10.0, 0.1},                       // cm
-    {{13}, 1.0, 1.0},                        // mm
-    {{18}, 304.8, 1.0, 3.28084, 0.001},      // ft
-    {{19}, 25.4, 1.0, 3.9370079, 0.01},      // in
-    {{20}, 914.4, 1.0, 1.093613, 0.001},     // yd
+    {{10}, 1000.0, 0.001},                // m
+    {{12}, 10.0, 0.1},                    // cm
+    {{13}, 1.0, 1.0},                     // mm
+    {{18}, 304.8, 1.0, 3.28084, 0.001},   // ft
+    {{19}, 25.4, 1.0, 3.9370079, 0.01},   // in
+    {{20}, 914.4, 1.0, 1.093613, 0.001},  // yd
 };
 static_assert(unitCodesAreUnique(kDiameterUnits));
 

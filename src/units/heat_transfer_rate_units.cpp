@@ -10,16 +10,16 @@ namespace {
 // calorie is the international one, 4.1868 J. kW and kJ/s (190, 438), and MW
 // and MJ/s (189, 442), are separate codes that convert alike.
 constexpr LinearUnitFactor kHeatTransferRateUnits[] = {
-    {{186}, 0.001, 1000.0},                 // W
-    {{187}, 1e9, 1e-9},                     // TW
-    {{188}, 1e6, 1e-6},                     // GW
-    {{189}, 1000.0, 0.001},                 // MW
-    {{190}, 1.0, 1.0},                      // kW
-    {{191}, 1e-6, 1e6},                     // mW
-    {{192}, 1e-9, 1e9},                     // uW
-    {{193}, 1e-12, 1e12},                   // nW
-    {{194}, 1e-15, 1e15},                   // pW
-    {{198}, 0.745699872, 1.341022088},      // hp
+    {{186}, 0.001, 1000.0},             // W
+    {{187}, 1e9, 1e-9},                 // TW
+    {{188}, 1e6, 1e-6},                 // GW
+    {{189}, 1000.0, 0.001},             // MW
+    {{190}, 1.0, 1.0},                  // kW
+    {{191}, 1e-6, 1e6},                 // mW
+    {{192}, 1e-9, 1e9},                 // uW
+    {{193}, 1e-12, 1e12},               // nW
+    {{194}, 1e-15, 1e15},               // pW
+    {{198}, 0.745699872, 1.341022088},  // hp
     // kcal
     {{431}, 4.1868, 0.238846},
     {{432}, 0.06978, 14.33075},
@@ -51,13 +51,11 @@ static_assert(unitCodesAreUnique(kHeatTransferRateUnits));
 }  // namespace
 
 float Heat_trans_rate_Unit_convToKJS_RESULT(uint16_t unit, float value, uint16_t* result) {
-    return convertLinearUnit(kHeatTransferRateUnits, ConversionDirection::IntoBase, unit, value,
-                             result);
+    return convertLinearUnit(kHeatTransferRateUnits, ConversionDirection::IntoBase, unit, value, result);
 }
 
 float Heat_trans_rate_Unit_convFromKJS_RESULT(uint16_t unit, float value, uint16_t* result) {
-    return convertLinearUnit(kHeatTransferRateUnits, ConversionDirection::OutOfBase, unit, value,
-                             result);
+    return convertLinearUnit(kHeatTransferRateUnits, ConversionDirection::OutOfBase, unit, value, result);
 }
 
 }  // namespace OrvoCalcs

@@ -30,14 +30,13 @@ struct LinearUnitFactor {
     double outOfBaseB;
 
     // A unit with one-part factors in both directions.
-    consteval LinearUnitFactor(std::initializer_list<uint16_t> unitCodes, double intoBase,
-                               double outOfBase)
+    consteval LinearUnitFactor(std::initializer_list<uint16_t> unitCodes, double intoBase, double outOfBase)
         : LinearUnitFactor(unitCodes, intoBase, 1.0, outOfBase, 1.0) {}
 
     // A unit with two-part factors; pass 1.0 as the second part of a
     // direction that has a single factor.
-    consteval LinearUnitFactor(std::initializer_list<uint16_t> unitCodes, double intoA,
-                               double intoB, double outOfA, double outOfB)
+    consteval LinearUnitFactor(std::initializer_list<uint16_t> unitCodes, double intoA, double intoB, double outOfA,
+                               double outOfB)
         : codes{}, intoBaseA(intoA), intoBaseB(intoB), outOfBaseA(outOfA), outOfBaseB(outOfB) {
         codes.fill(kNoCode);
         std::size_t n = 0;
@@ -64,8 +63,7 @@ consteval bool unitCodesAreUnique(std::span<const LinearUnitFactor> table) {
 }
 
 // Finds the row that holds `unit`, or null.
-inline const LinearUnitFactor* findLinearUnit(std::span<const LinearUnitFactor> table,
-                                              uint16_t unit) {
+inline const LinearUnitFactor* findLinearUnit(std::span<const LinearUnitFactor> table, uint16_t unit) {
     if (unit == LinearUnitFactor::kNoCode) return nullptr;
     for (const LinearUnitFactor& row : table) {
         for (uint16_t code : row.codes) {
@@ -78,9 +76,8 @@ inline const LinearUnitFactor* findLinearUnit(std::span<const LinearUnitFactor> 
 // The common conversion: status 0 and the scaled value for a known code;
 // status 42 and the value unchanged for any other. One rounding to single
 // precision, at the end.
-inline float convertLinearUnit(std::span<const LinearUnitFactor> table,
-                               ConversionDirection direction, uint16_t unit, float value,
-                               uint16_t* result) {
+inline float convertLinearUnit(std::span<const LinearUnitFactor> table, ConversionDirection direction, uint16_t unit,
+                               float value, uint16_t* result) {
     if (result != nullptr) *result = kUnitStatusOk;
     const LinearUnitFactor* row = findLinearUnit(table, unit);
     if (row == nullptr) {

@@ -8,9 +8,9 @@ namespace {
 
 // Pa s per unit, and units per Pa s.
 constexpr LinearUnitFactor kViscosityUnits[] = {
-    {{159}, 1.0, 1.0},        // Pa s
-    {{161}, 0.1, 10.0},       // P (poise)
-    {{162}, 0.001, 1000.0},   // cP
+    {{159}, 1.0, 1.0},       // Pa s
+    {{161}, 0.1, 10.0},      // P (poise)
+    {{162}, 0.001, 1000.0},  // cP
 };
 static_assert(unitCodesAreUnique(kViscosityUnits));
 

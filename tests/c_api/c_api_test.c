@@ -10,18 +10,27 @@
 
 static int failures = 0;
 
-#define EXPECT(condition)                                                    \
-    do {                                                                     \
-        if (!(condition)) {                                                  \
-            ++failures;                                                      \
+#define EXPECT(condition)                                                           \
+    do {                                                                            \
+        if (!(condition)) {                                                         \
+            ++failures;                                                             \
             fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-        }                                                                    \
+        }                                                                           \
     } while (0)
 
 /* Fieldbus codes. */
 enum {
-    FB = 2, FB_KELVIN = 1000, FB_CELSIUS = 1001, FB_MPA = 1132, FB_KPA = 1133, FB_BAR = 1137,
-    FB_KG_PER_M3 = 1097, FB_T_PER_H = 1328, FB_M3_PER_H = 1349, FB_MM = 1013, FB_KW = 1190
+    FB = 2,
+    FB_KELVIN = 1000,
+    FB_CELSIUS = 1001,
+    FB_MPA = 1132,
+    FB_KPA = 1133,
+    FB_BAR = 1137,
+    FB_KG_PER_M3 = 1097,
+    FB_T_PER_H = 1328,
+    FB_M3_PER_H = 1349,
+    FB_MM = 1013,
+    FB_KW = 1190
 };
 
 static void gasModels(void) {
@@ -122,7 +131,9 @@ static void conversions(void) {
     EXPECT(orvo_translate_unit_code(0, 9999).status == 42);
 }
 
-static double relative(double a, double b) { return fabs(a - b) / fabs(b); }
+static double relative(double a, double b) {
+    return fabs(a - b) / fabs(b);
+}
 
 /* GERG-2008 at the first published reference state (the 21-component gas at
    400 K, 50 MPa), the other forms against it, and refused input. */
@@ -130,13 +141,27 @@ static void gasProperties(void) {
     static const struct {
         int component;
         double fraction;
-    } gas[] = {{ORVO_METHANE, 0.77824},       {ORVO_NITROGEN, 0.02},       {ORVO_CARBON_DIOXIDE, 0.06},
-               {ORVO_ETHANE, 0.08},           {ORVO_PROPANE, 0.03},        {ORVO_I_BUTANE, 0.0015},
-               {ORVO_N_BUTANE, 0.003},        {ORVO_I_PENTANE, 0.0005},    {ORVO_N_PENTANE, 0.00165},
-               {ORVO_N_HEXANE, 0.00215},      {ORVO_N_HEPTANE, 0.00088},   {ORVO_N_OCTANE, 0.00024},
-               {ORVO_N_NONANE, 0.00015},      {ORVO_N_DECANE, 9e-05},      {ORVO_HYDROGEN, 0.004},
-               {ORVO_OXYGEN, 0.005},          {ORVO_CARBON_MONOXIDE, 0.002}, {ORVO_WATER, 0.0001},
-               {ORVO_HYDROGEN_SULFIDE, 0.0025}, {ORVO_HELIUM, 0.007},      {ORVO_ARGON, 0.001}};
+    } gas[] = {{ORVO_METHANE, 0.77824},
+               {ORVO_NITROGEN, 0.02},
+               {ORVO_CARBON_DIOXIDE, 0.06},
+               {ORVO_ETHANE, 0.08},
+               {ORVO_PROPANE, 0.03},
+               {ORVO_I_BUTANE, 0.0015},
+               {ORVO_N_BUTANE, 0.003},
+               {ORVO_I_PENTANE, 0.0005},
+               {ORVO_N_PENTANE, 0.00165},
+               {ORVO_N_HEXANE, 0.00215},
+               {ORVO_N_HEPTANE, 0.00088},
+               {ORVO_N_OCTANE, 0.00024},
+               {ORVO_N_NONANE, 0.00015},
+               {ORVO_N_DECANE, 9e-05},
+               {ORVO_HYDROGEN, 0.004},
+               {ORVO_OXYGEN, 0.005},
+               {ORVO_CARBON_MONOXIDE, 0.002},
+               {ORVO_WATER, 0.0001},
+               {ORVO_HYDROGEN_SULFIDE, 0.0025},
+               {ORVO_HELIUM, 0.007},
+               {ORVO_ARGON, 0.001}};
     size_t i;
     orvo_gerg2008_input in;
     orvo_gerg2008_density_input at;
@@ -235,8 +260,7 @@ static void configurationCheck(void) {
     EXPECT(result.status == 0);
     EXPECT(result.finding_count == 0);
     EXPECT(result.volume_flow_range_high.derived && result.volume_flow_range_high.value == 18.028486f);
-    EXPECT(result.heat_transfer_rate_range_high.derived &&
-           result.heat_transfer_rate_range_high.value == 424.29233f);
+    EXPECT(result.heat_transfer_rate_range_high.derived && result.heat_transfer_rate_range_high.value == 424.29233f);
     EXPECT(result.density_base.derived && result.density_base.value == 998.42004f);
     EXPECT(!result.mass_range_high.derived && strlen(result.mass_range_high.not_derived) > 0);
 
@@ -246,7 +270,9 @@ static void configurationCheck(void) {
     orvo_check_config(&record, &result);
     EXPECT(result.status == 6786);
     EXPECT(result.error.attribute_index == 26 && result.error.detail == 130);
-    EXPECT(strcmp(orvo_result_text(26, 130), "high limit at or above 374 \xc2\xb0" "C for water") == 0);
+    EXPECT(strcmp(orvo_result_text(26, 130),
+                  "high limit at or above 374 \xc2\xb0"
+                  "C for water") == 0);
     EXPECT(result.finding_count == 2);
     EXPECT(result.findings[0].attribute_index == 26 && result.findings[0].severity == ORVO_SEVERITY_ERROR);
     EXPECT(result.findings[0].has_value && result.findings[0].value == 400.0f);

@@ -29,8 +29,7 @@ TEST(DlopenedLibrary, TheFirstCallOfEachThreadGivesTheLinkedLibrarysBits) {
             firstCall(which, loaded);
             for (std::size_t k = 0; k < firstcalls::kNumbers; ++k) {
                 EXPECT_EQ(std::bit_cast<uint64_t>(loaded[k]), std::bit_cast<uint64_t>(linked[k]))
-                    << "calculation " << which << ", number " << k << ": " << loaded[k] << " against "
-                    << linked[k];
+                    << "calculation " << which << ", number " << k << ": " << loaded[k] << " against " << linked[k];
             }
         }
     }

@@ -39,11 +39,21 @@ inline void fill(const OrvoCalcs::GasProperties& p, double* out) {
 inline void run(int which, double* out) {
     using namespace OrvoCalcs;
     switch (which) {
-        case 0: fill(computeGerg2008(Gerg2008Input{6.0, 283.15, gas(), DensityRoot::Stable}), out); break;
-        case 1: fill(computeGerg2008Density(Gerg2008Input{6.0, 283.15, gas(), DensityRoot::Stable}), out); break;
-        case 2: fill(computeAga8DetailProperties(Aga8DetailInput{6.0, 283.15, gas()}), out); break;
-        case 3: fill(computeAga8Detail(Aga8DetailInput{6.0, 283.15, gas()}), out); break;
-        case 4: fill(computeSgerg88(Sgerg88Input{60.0, 10.0, 0, 0.8, 40.0, 0.015, 0.0}), out); break;
+        case 0:
+            fill(computeGerg2008(Gerg2008Input{6.0, 283.15, gas(), DensityRoot::Stable}), out);
+            break;
+        case 1:
+            fill(computeGerg2008Density(Gerg2008Input{6.0, 283.15, gas(), DensityRoot::Stable}), out);
+            break;
+        case 2:
+            fill(computeAga8DetailProperties(Aga8DetailInput{6.0, 283.15, gas()}), out);
+            break;
+        case 3:
+            fill(computeAga8Detail(Aga8DetailInput{6.0, 283.15, gas()}), out);
+            break;
+        case 4:
+            fill(computeSgerg88(Sgerg88Input{60.0, 10.0, 0, 0.8, 40.0, 0.015, 0.0}), out);
+            break;
         default:
             fill(computeAga8GrossMethod2(Aga8GrossMethod2Input{6.0, 283.15, 0, 0.8, 0.03, 0.015, 0.0, 0.0}), out);
             break;

@@ -66,15 +66,16 @@ struct CheckReport {
 
 // Every quantity: a finding's unit code is looked up among all of them.
 constexpr Quantity kAllQuantities[] = {
-    Quantity::kPressure,  Quantity::kTemperature, Quantity::kDensity,  Quantity::kMassFlow,
-    Quantity::kVolumeFlow, Quantity::kHeatTransferRate, Quantity::kLevel, Quantity::kDiameter,
-    Quantity::kVolume,    Quantity::kMass,        Quantity::kViscosity,
+    Quantity::kPressure, Quantity::kTemperature, Quantity::kDensity,
+    Quantity::kMassFlow, Quantity::kVolumeFlow,  Quantity::kHeatTransferRate,
+    Quantity::kLevel,    Quantity::kDiameter,    Quantity::kVolume,
+    Quantity::kMass,     Quantity::kViscosity,
 };
 
-ReportValue valueOf(const OrvoDbClass& record, std::string_view field, const CheckedValue& value,
-                    uint16_t unitCode, std::span<const Quantity> quantities) {
-    return {field,         value.value, unitLabel(quantities, record.gpd_communication_type, unitCode),
-            unitCode,      value.derived, value.notDerived};
+ReportValue valueOf(const OrvoDbClass& record, std::string_view field, const CheckedValue& value, uint16_t unitCode,
+                    std::span<const Quantity> quantities) {
+    return {field,    value.value,   unitLabel(quantities, record.gpd_communication_type, unitCode),
+            unitCode, value.derived, value.notDerived};
 }
 
 Problem unitCodeProblem(const OrvoDbClass& record, std::string_view field) {
@@ -90,8 +91,8 @@ Problem unitCodeProblem(const OrvoDbClass& record, std::string_view field) {
         problem.message = std::string(field) + ": gpd_communication_type " + std::to_string(comm) +
                           " is not 0 (HART), 1 (PROFIBUS) or 2 (Fieldbus)";
     } else {
-        problem.message = std::string(field) + ": unit code " + std::to_string(problem.unitCode) +
-                          " is not a " + communicationTypeName(comm) + " unit code";
+        problem.message = std::string(field) + ": unit code " + std::to_string(problem.unitCode) + " is not a " +
+                          communicationTypeName(comm) + " unit code";
     }
     return problem;
 }
@@ -138,10 +139,9 @@ CheckReport runCheck(const OrvoDbClass& record) {
         report.derivedRanges = {
             valueOf(r, "fcd_mass_flow_range_high_limit_value", checked.massFlowRangeHigh, r.fcd_mass_flow_unit,
                     massFlow),
-            valueOf(r, "fcd_mass_flow_range_low_limit_value", checked.massFlowRangeLow, r.fcd_mass_flow_unit,
-                    massFlow),
-            valueOf(r, "fcd_volume_flow_range_high_limit_value", checked.volumeFlowRangeHigh,
-                    r.fcd_volume_flow_unit, volumeFlow),
+            valueOf(r, "fcd_mass_flow_range_low_limit_value", checked.massFlowRangeLow, r.fcd_mass_flow_unit, massFlow),
+            valueOf(r, "fcd_volume_flow_range_high_limit_value", checked.volumeFlowRangeHigh, r.fcd_volume_flow_unit,
+                    volumeFlow),
             valueOf(r, "fcd_volume_flow_range_low_limit_value", checked.volumeFlowRangeLow, r.fcd_volume_flow_unit,
                     volumeFlow),
             valueOf(r, "fcd_heat_transfer_rate_range_high_limit_value", checked.heatTransferRateRangeHigh,
@@ -237,8 +237,7 @@ nlohmann::ordered_json problemsJson(const std::vector<ConfigProblem>& problems) 
 // JSON on stdout: control characters that nlohmann::json leaves raw are
 // escaped as well, and text that is no UTF-8 cannot stop the output.
 void writeJson(const nlohmann::ordered_json& out) {
-    std::cout << escapeJsonControls(out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
-              << '\n';
+    std::cout << escapeJsonControls(out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)) << '\n';
 }
 
 void printJson(const OrvoDbClass& record, const CheckReport& report, const std::vector<ConfigProblem>& warnings) {
@@ -308,8 +307,8 @@ void printFindings(const OrvoDbClass& record, const std::vector<CheckFinding>& f
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const CheckFinding& f = findings[i];
         const std::string_view name = attributeName(f.attributeIndex);
-        std::cout << "  " << (i + 1) << ". " << (f.severity == FindingSeverity::Warning ? "warning" : "error")
-                  << ": " << name << ": " << f.text << " (attribute " << f.attributeIndex << ", detail "
+        std::cout << "  " << (i + 1) << ". " << (f.severity == FindingSeverity::Warning ? "warning" : "error") << ": "
+                  << name << ": " << f.text << " (attribute " << f.attributeIndex << ", detail "
                   << static_cast<int>(f.detail) << ")\n";
         const std::string values = valueAndLimit(record, f);
         if (!values.empty()) std::cout << "     " << values << '\n';
@@ -318,8 +317,7 @@ void printFindings(const OrvoDbClass& record, const std::vector<CheckFinding>& f
 }
 
 void printText(const OrvoDbClass& record, const CheckReport& report) {
-    std::cout << "status: " << report.status << (report.status == kCheckPassed ? " (passed)" : " (failed)")
-              << '\n';
+    std::cout << "status: " << report.status << (report.status == kCheckPassed ? " (passed)" : " (failed)") << '\n';
     if (report.error) {
         std::cout << "error: " << report.error->message << '\n';
     }
@@ -388,8 +386,7 @@ Unusable readRecord(const std::string& path, OrvoDbClass& record, std::vector<Co
     unusable.problems = std::move(reading.problems);
     unusable.calculationType = reading.calculationType;
     if (reading.complete) {
-        const std::vector<MissingField> missing =
-            missingFields(reading.calculationType, record, reading.givenFields);
+        const std::vector<MissingField> missing = missingFields(reading.calculationType, record, reading.givenFields);
         for (const MissingField& field : missing) {
             unusable.problems.push_back({std::string(field.name), "missing: " + field.reason, {}});
         }
@@ -439,8 +436,8 @@ std::string checkFooter() {
 }  // namespace
 
 void addCheckCommand(CLI::App& app, int& exitCode) {
-    CLI::App* check = app.add_subcommand(
-        "check", "Check a configuration (a JSON object of record fields) and explain the result");
+    CLI::App* check =
+        app.add_subcommand("check", "Check a configuration (a JSON object of record fields) and explain the result");
     auto text = std::make_shared<CheckText>();
     check->add_option("file", text->path, "The configuration, e.g. examples/water_flow.json, or - for stdin")
         ->required();

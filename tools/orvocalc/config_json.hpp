@@ -30,7 +30,7 @@ struct JsonMember {
 };
 
 struct JsonObjectText {
-    JsonKind kind = JsonKind::Null;    // of the whole text; Object for a configuration
+    JsonKind kind = JsonKind::Null;   // of the whole text; Object for a configuration
     std::vector<JsonMember> members;  // in the order of the text, repeated keys included
     // Why the text is not valid JSON ("invalid UTF-8 at byte offset 12",
     // "syntax error at line 2, column 5: ..."); "" when it is.

@@ -17,8 +17,8 @@ DecodedResult decodeResult(uint16_t result) {
 }
 
 std::string describeResult(const DecodedResult& decoded) {
-    return decoded.attribute + ": " + decoded.message + " (attribute " +
-           std::to_string(decoded.attributeIndex) + ", detail " + std::to_string(decoded.detail) + ")";
+    return decoded.attribute + ": " + decoded.message + " (attribute " + std::to_string(decoded.attributeIndex) +
+           ", detail " + std::to_string(decoded.detail) + ")";
 }
 
 std::optional<std::string_view> untranslatedUnitField(uint16_t status) {

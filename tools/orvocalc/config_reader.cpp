@@ -184,7 +184,7 @@ private:
     void readValue(const std::string& key, const JsonValue& value, float& target) { readFloat(key, value, target); }
 
     template <typename Int>
-        requires std::is_integral_v<Int>
+    requires std::is_integral_v<Int>
     void readValue(const std::string& key, const JsonValue& value, Int& target) {
         readInteger(key, value, std::numeric_limits<Int>::max(), target);
     }
@@ -307,7 +307,8 @@ ConfigReading readConfiguration(std::string_view text, OrvoDbClass& record) {
         const bool overflow = !object.overflowNumber.empty();
         if (object.kind != JsonKind::Object && !overflow) {
             reading.problems.push_back(
-                {"", "a configuration is a JSON object of record fields, found " + std::string(kindName(object.kind)),
+                {"",
+                 "a configuration is a JSON object of record fields, found " + std::string(kindName(object.kind)),
                  {}});
             return reading;
         }
@@ -320,7 +321,8 @@ ConfigReading readConfiguration(std::string_view text, OrvoDbClass& record) {
             reading.problems.push_back(
                 {object.overflowKey, escapeControls(object.overflowNumber + " " + parsed.problem), {}});
             reading.problems.push_back(
-                {"", "the rest of the text is not read: the JSON reader stops at a number beyond the range of a double",
+                {"",
+                 "the rest of the text is not read: the JSON reader stops at a number beyond the range of a double",
                  {}});
         }
         reading.complete = !overflow && !object.truncated;

@@ -184,8 +184,7 @@ std::vector<MissingField> missingFields(std::optional<uint8_t> calculationType, 
             std::find(given.begin(), given.end(), field.name) != given.end()) {
             continue;
         }
-        const std::optional<uint8_t> forType =
-            field.types == Types::Every ? std::nullopt : calculationType;
+        const std::optional<uint8_t> forType = field.types == Types::Every ? std::nullopt : calculationType;
         missing.push_back({field.name, "required for " + calculationTypeName(forType) + condition(field)});
     }
     return missing;
@@ -208,8 +207,7 @@ std::string calculationTypeName(std::optional<uint8_t> calculationType) {
 
 std::string requiredFieldsDescription() {
     constexpr std::size_t kWidth = 100;
-    std::string text =
-        "Required fields (any other field may be left out, and is then 0):\n";
+    std::string text = "Required fields (any other field may be left out, and is then 0):\n";
     for (const Types types : {Types::Every, Types::WithRules, Types::Flow, Types::Level}) {
         std::vector<std::string> names;
         for (const RequiredField& field : kRequiredFields) {

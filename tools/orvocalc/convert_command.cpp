@@ -27,9 +27,9 @@ struct ConvertText {
 
 // The library's quantity of each of the tool's, in the order of Quantity.
 constexpr std::array<UnitQuantity, kQuantityCount> kLibraryQuantity{
-    UnitQuantity::Pressure, UnitQuantity::Temperature,      UnitQuantity::Density,
-    UnitQuantity::MassFlow, UnitQuantity::VolumeFlow,       UnitQuantity::HeatTransferRate,
-    UnitQuantity::Level,    UnitQuantity::Diameter,         UnitQuantity::Volume,
+    UnitQuantity::Pressure, UnitQuantity::Temperature, UnitQuantity::Density,
+    UnitQuantity::MassFlow, UnitQuantity::VolumeFlow,  UnitQuantity::HeatTransferRate,
+    UnitQuantity::Level,    UnitQuantity::Diameter,    UnitQuantity::Volume,
     UnitQuantity::Mass,     UnitQuantity::Viscosity,
 };
 
@@ -85,8 +85,7 @@ int runConvert(const ConvertText& text) {
     // a symbol of the same quantity, so that the result has a known unit.
     const UnitResolution to = resolveUnit(quantities, text.to, *communicationType, GaugeUse::Flagged);
     if (!to.protocolCode || !isSymbolOf(*quantity, text.to)) {
-        throw InputError("TO: '" + text.to + "' is not a " + std::string(quantityName(*quantity)) +
-                         " unit like FROM");
+        throw InputError("TO: '" + text.to + "' is not a " + std::string(quantityName(*quantity)) + " unit like FROM");
     }
     const UnitQuantity libraryQuantity = kLibraryQuantity[static_cast<std::size_t>(*quantity)];
 
@@ -130,11 +129,10 @@ void addConvertCommand(CLI::App& app, int& exitCode) {
         "convert", "Convert a value between units of one quantity (in single precision, as the library does)");
     auto text = std::make_shared<ConvertText>();
     convert->add_option("value", text->value, "The value")->required();
-    convert->add_option("from", text->from, "Its unit symbol (e.g. bar, degF, m3/h; see: orvocalc units)")
-        ->required();
+    convert->add_option("from", text->from, "Its unit symbol (e.g. bar, degF, m3/h; see: orvocalc units)")->required();
     convert->add_option("to", text->to, "The unit symbol of the same quantity to convert into")->required();
-    convert->add_option("--protocol", text->protocol,
-                        "Protocol whose codes carry the units: hart, profibus or fieldbus")
+    convert
+        ->add_option("--protocol", text->protocol, "Protocol whose codes carry the units: hart, profibus or fieldbus")
         ->capture_default_str();
     convert->callback([text, &exitCode] { exitCode = runConvert(*text); });
 }

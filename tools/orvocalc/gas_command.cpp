@@ -27,15 +27,14 @@ int runGas(const GasModelInfo& model, const GasOptionText& text) {
                          " is required (or --states FILE)");
     }
     const ReportFormat format = reportFormatFromText(text.format.empty() ? "text" : text.format);
-    const StatePressure pressure =
-        readStatePressure(text.pressure.at(0), text.pressure.at(1), inputs.communicationType,
-                          readAtmosphericPressure(text, inputs.communicationType));
+    const StatePressure pressure = readStatePressure(text.pressure.at(0), text.pressure.at(1), inputs.communicationType,
+                                                     readAtmosphericPressure(text, inputs.communicationType));
     if (!pressure.problem.empty()) {
         throw InputError("--pressure: " + pressure.problem);
     }
-    const ProtocolValue temperature{readNumber("--temperature", text.temperature.at(0)),
-                                    readUnit("--temperature", Quantity::kTemperature, text.temperature.at(1),
-                                             inputs.communicationType)};
+    const ProtocolValue temperature{
+        readNumber("--temperature", text.temperature.at(0)),
+        readUnit("--temperature", Quantity::kTemperature, text.temperature.at(1), inputs.communicationType)};
 
     StateReport report;
     report.pressureText = text.pressure[0];
@@ -55,12 +54,16 @@ int runGas(const GasModelInfo& model, const GasOptionText& text) {
     if (pressure.madeAbsolute) layout.absolutePressureUnit = pressure.absoluteUnit;
     std::ostringstream out;
     switch (format) {
-        case ReportFormat::Text: writeTextReport(out, model, report); break;
+        case ReportFormat::Text:
+            writeTextReport(out, model, report);
+            break;
         case ReportFormat::Csv:
             writeCsvHeader(out, layout);
             writeCsvRow(out, layout, report);
             break;
-        case ReportFormat::Json: out << reportAsJson(layout, report).dump(2) << '\n'; break;
+        case ReportFormat::Json:
+            out << reportAsJson(layout, report).dump(2) << '\n';
+            break;
     }
     writeOutput(text.output, out.str());
     return report.result.status == 0 || report.result.warning ? kExitSuccess : kExitFailed;

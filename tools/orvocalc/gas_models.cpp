@@ -16,14 +16,12 @@ namespace {
 constexpr std::array<GasModelInfo, 6> kGasModels{{
     {GasModel::kSgerg88, "sgerg88", "SGERG-88", DensityKind::kMass,
      kInputStandardDensity | kInputCalorificValue | kInputCo2 | kInputH2},
-    {GasModel::kGrossMethod1, "aga8-gross1", "AGA-8 gross characterization method 1",
-     DensityKind::kMolar, kInputStandardDensity | kInputCalorificValue | kInputCo2 | kInputH2 | kInputCo},
-    {GasModel::kGrossMethod2, "aga8-gross2", "AGA-8 gross characterization method 2",
-     DensityKind::kMolar, kInputStandardDensity | kInputN2 | kInputCo2 | kInputH2 | kInputCo},
-    {GasModel::kNx19, "nx19", "AGA NX-19", DensityKind::kNone,
-     kInputStandardDensity | kInputN2 | kInputCo2},
-    {GasModel::kDetail, "aga8-detail", "AGA-8 detail characterization method", DensityKind::kMass,
-     kInputComposition},
+    {GasModel::kGrossMethod1, "aga8-gross1", "AGA-8 gross characterization method 1", DensityKind::kMolar,
+     kInputStandardDensity | kInputCalorificValue | kInputCo2 | kInputH2 | kInputCo},
+    {GasModel::kGrossMethod2, "aga8-gross2", "AGA-8 gross characterization method 2", DensityKind::kMolar,
+     kInputStandardDensity | kInputN2 | kInputCo2 | kInputH2 | kInputCo},
+    {GasModel::kNx19, "nx19", "AGA NX-19", DensityKind::kNone, kInputStandardDensity | kInputN2 | kInputCo2},
+    {GasModel::kDetail, "aga8-detail", "AGA-8 detail characterization method", DensityKind::kMass, kInputComposition},
     {GasModel::kGerg2008, "gerg2008", "GERG-2008", DensityKind::kMass, kInputComposition | kInputDensityRoot},
 }};
 
@@ -61,24 +59,30 @@ int32_t stateInModelUnits(const GasInputs& in, ProtocolValue pressure, ProtocolV
     return 0;
 }
 
-
-
 // The library's model of each of the tool's, for the status texts.
 OrvoCalcs::GasModel libraryModel(GasModel model) {
     switch (model) {
-        case GasModel::kSgerg88: return OrvoCalcs::GasModel::Sgerg88;
-        case GasModel::kGrossMethod1: return OrvoCalcs::GasModel::Aga8GrossMethod1;
-        case GasModel::kGrossMethod2: return OrvoCalcs::GasModel::Aga8GrossMethod2;
-        case GasModel::kNx19: return OrvoCalcs::GasModel::AgaNx19;
-        case GasModel::kDetail: return OrvoCalcs::GasModel::Aga8Detail;
-        case GasModel::kGerg2008: return OrvoCalcs::GasModel::Gerg2008;
+        case GasModel::kSgerg88:
+            return OrvoCalcs::GasModel::Sgerg88;
+        case GasModel::kGrossMethod1:
+            return OrvoCalcs::GasModel::Aga8GrossMethod1;
+        case GasModel::kGrossMethod2:
+            return OrvoCalcs::GasModel::Aga8GrossMethod2;
+        case GasModel::kNx19:
+            return OrvoCalcs::GasModel::AgaNx19;
+        case GasModel::kDetail:
+            return OrvoCalcs::GasModel::Aga8Detail;
+        case GasModel::kGerg2008:
+            return OrvoCalcs::GasModel::Gerg2008;
     }
     return OrvoCalcs::GasModel::Sgerg88;
 }
 
 }  // namespace
 
-std::span<const GasModelInfo> gasModels() { return kGasModels; }
+std::span<const GasModelInfo> gasModels() {
+    return kGasModels;
+}
 
 const GasModelInfo& gasModelInfo(GasModel model) {
     for (const GasModelInfo& info : kGasModels) {
@@ -89,8 +93,7 @@ const GasModelInfo& gasModelInfo(GasModel model) {
     return kGasModels.front();
 }
 
-GasResult runGasModel(GasModel model, const GasInputs& in, ProtocolValue pressure,
-                      ProtocolValue temperature) {
+GasResult runGasModel(GasModel model, const GasInputs& in, ProtocolValue pressure, ProtocolValue temperature) {
     // The value API's protocol forms: the same code as the class operations,
     // and the intermediate values as well.
     const uint8_t comm = in.communicationType;
@@ -100,12 +103,12 @@ GasResult runGasModel(GasModel model, const GasInputs& in, ProtocolValue pressur
     OrvoCalcs::GasResult r{};
     switch (model) {
         case GasModel::kSgerg88:
-            r = computeSgerg88(Sgerg88ProtocolInput{comm, p, t, in.referenceCondition, sd, in.calorificValue,
-                                                    in.co2, in.h2});
+            r = computeSgerg88(
+                Sgerg88ProtocolInput{comm, p, t, in.referenceCondition, sd, in.calorificValue, in.co2, in.h2});
             break;
         case GasModel::kGrossMethod1:
-            r = computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{
-                comm, p, t, in.referenceCondition, in.calorificValue, sd, in.co2, in.h2, in.co});
+            r = computeAga8GrossMethod1(Aga8GrossMethod1ProtocolInput{comm, p, t, in.referenceCondition,
+                                                                      in.calorificValue, sd, in.co2, in.h2, in.co});
             break;
         case GasModel::kGrossMethod2:
             r = computeAga8GrossMethod2(
@@ -139,7 +142,9 @@ GasResult runGasModel(GasModel model, const GasInputs& in, ProtocolValue pressur
     return result;
 }
 
-bool hasProperties(GasModel model) { return model == GasModel::kGerg2008 || model == GasModel::kDetail; }
+bool hasProperties(GasModel model) {
+    return model == GasModel::kGerg2008 || model == GasModel::kDetail;
+}
 
 OrvoCalcs::GasProperties runGasProperties(GasModel model, const GasInputs& in, ProtocolValue pressure,
                                           ProtocolValue temperature) {
@@ -149,8 +154,7 @@ OrvoCalcs::GasProperties runGasProperties(GasModel model, const GasInputs& in, P
     properties.status = stateInModelUnits(in, pressure, temperature, mpa, kelvin);
     if (properties.status != 0 || !hasProperties(model)) return properties;
     if (model == GasModel::kGerg2008) {
-        return computeGerg2008(
-            Gerg2008Input{mpa, kelvin, compositionOf(in), static_cast<DensityRoot>(in.densityRoot)});
+        return computeGerg2008(Gerg2008Input{mpa, kelvin, compositionOf(in), static_cast<DensityRoot>(in.densityRoot)});
     }
     return computeAga8DetailProperties(Aga8DetailInput{mpa, kelvin, compositionOf(in)});
 }

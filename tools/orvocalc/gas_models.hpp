@@ -34,7 +34,7 @@ struct GasModelInfo {
     std::string_view name;   // on the command line
     std::string_view title;  // in help texts
     DensityKind density;
-    uint8_t inputs;          // GasInput bits
+    uint8_t inputs;  // GasInput bits
 };
 
 std::span<const GasModelInfo> gasModels();
@@ -79,8 +79,7 @@ struct GasResult {
 // library's conversion into MPa and K, in single precision like every
 // protocol value; a code that does not convert gives the facade's statuses
 // 35/36 (not in the table) or 39/40 (not a pressure / temperature unit).
-GasResult runGasModel(GasModel model, const GasInputs& inputs, ProtocolValue pressure,
-                      ProtocolValue temperature);
+GasResult runGasModel(GasModel model, const GasInputs& inputs, ProtocolValue pressure, ProtocolValue temperature);
 
 // Whether a status warns with every value computed: 50 and 51 of GERG-2008,
 // and 50 of the detail method's properties (`properties`).

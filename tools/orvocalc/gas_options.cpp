@@ -55,8 +55,8 @@ double readCalorificValue(const std::vector<std::string>& tokens) {
     throw InputError("--calorific-value: '" + tokens[1] + "' is not MJ/m3, kWh/m3 or BTU/ft3");
 }
 
-ProtocolValue readValueWithUnit(const std::string& option, const std::vector<std::string>& tokens,
-                                Quantity quantity, uint8_t communicationType) {
+ProtocolValue readValueWithUnit(const std::string& option, const std::vector<std::string>& tokens, Quantity quantity,
+                                uint8_t communicationType) {
     // CLI11 has already insisted on exactly two tokens.
     return {readNumber(option, tokens.at(0)), readUnit(option, quantity, tokens.at(1), communicationType)};
 }
@@ -94,8 +94,7 @@ double readNumber(const std::string& option, std::string_view text, Precision pr
     return *number.value;
 }
 
-uint16_t readUnit(const std::string& option, Quantity quantity, std::string_view text,
-                  uint8_t communicationType) {
+uint16_t readUnit(const std::string& option, Quantity quantity, std::string_view text, uint8_t communicationType) {
     const Quantity quantities[] = {quantity};
     const UnitResolution unit = resolveUnit(quantities, text, communicationType);
     if (!unit.protocolCode) {
@@ -257,8 +256,8 @@ GasInputs readGasInputs(const GasModelInfo& model, const GasOptionText& text) {
                                       : "--standard-density or --relative-density is required");
         }
         if (standard) {
-            inputs.standardDensity = readValueWithUnit("--standard-density", text.standardDensity,
-                                                       Quantity::kDensity, inputs.communicationType);
+            inputs.standardDensity = readValueWithUnit("--standard-density", text.standardDensity, Quantity::kDensity,
+                                                       inputs.communicationType);
         } else {
             const double value = readNumber("--relative-density", text.relativeDensity, Precision::Double);
             inputs.standardDensity = standardDensityForRelativeDensity(model, inputs, value);
@@ -268,27 +267,31 @@ GasInputs readGasInputs(const GasModelInfo& model, const GasOptionText& text) {
 }
 
 void addModelOptions(CLI::App& command, const GasModelInfo& model, GasOptionText& text) {
-    command.add_option("--protocol", text.protocol,
-                       "Protocol whose unit codes the unit symbols map to: hart, profibus or "
-                       "fieldbus; a unit given as a number is a code of this protocol")
+    command
+        .add_option("--protocol", text.protocol,
+                    "Protocol whose unit codes the unit symbols map to: hart, profibus or "
+                    "fieldbus; a unit given as a number is a code of this protocol")
         ->capture_default_str();
     if ((model.inputs & kInputStandardDensity) != 0) {
         command.add_option("--reference-condition", text.referenceCondition, kReferenceConditionHelp)
             ->type_name("0..4")
             ->capture_default_str();
-        command.add_option("--standard-density", text.standardDensity,
-                           "Standard density at the reference condition, with its unit (e.g. 0.8 kg/m3)")
+        command
+            .add_option("--standard-density", text.standardDensity,
+                        "Standard density at the reference condition, with its unit (e.g. 0.8 kg/m3)")
             ->expected(2)
             ->option_text("VALUE UNIT");
-        command.add_option("--relative-density", text.relativeDensity,
-                           "Relative density (to air) at the model's own reference state, in place of "
-                           "--standard-density: the value the model is given")
+        command
+            .add_option("--relative-density", text.relativeDensity,
+                        "Relative density (to air) at the model's own reference state, in place of "
+                        "--standard-density: the value the model is given")
             ->type_name("VALUE");
     }
     if ((model.inputs & kInputCalorificValue) != 0) {
-        command.add_option("--calorific-value", text.calorificValue,
-                           "Superior calorific value at the reference condition, in MJ/m3 (the "
-                           "default), kWh/m3 or BTU/ft3 (e.g. 40 or 11.1 kWh/m3)")
+        command
+            .add_option("--calorific-value", text.calorificValue,
+                        "Superior calorific value at the reference condition, in MJ/m3 (the "
+                        "default), kWh/m3 or BTU/ft3 (e.g. 40 or 11.1 kWh/m3)")
             ->expected(1, 2)
             ->option_text("VALUE [UNIT] REQUIRED");
     }
@@ -311,14 +314,16 @@ void addModelOptions(CLI::App& command, const GasModelInfo& model, GasOptionText
         }
     }
     if ((model.inputs & kInputDensityRoot) != 0) {
-        command.add_option("--root", text.root,
-                           "Where a state has two density roots: stable (lowest Gibbs energy), gas or liquid")
+        command
+            .add_option("--root", text.root,
+                        "Where a state has two density roots: stable (lowest Gibbs energy), gas or liquid")
             ->capture_default_str();
     }
     if ((model.inputs & kInputComposition) != 0) {
-        command.add_option("--composition", text.composition,
-                           "Mole fractions (fractions of 1) as NAME=FRACTION,...; any order, "
-                           "missing components are 0")
+        command
+            .add_option("--composition", text.composition,
+                        "Mole fractions (fractions of 1) as NAME=FRACTION,...; any order, "
+                        "missing components are 0")
             ->type_name("LIST");
     }
 }

@@ -18,8 +18,8 @@ namespace OrvoCalcs::cli {
 // The options of one model, as typed; read into GasInputs after parsing.
 struct GasOptionText {
     std::string protocol = "fieldbus";
-    std::vector<std::string> pressure;     // VALUE UNIT
-    std::vector<std::string> temperature;  // VALUE UNIT
+    std::vector<std::string> pressure;             // VALUE UNIT
+    std::vector<std::string> temperature;          // VALUE UNIT
     std::vector<std::string> atmosphericPressure;  // VALUE UNIT
     std::vector<std::string> standardDensity;      // VALUE UNIT
     std::string relativeDensity;
@@ -32,8 +32,8 @@ struct GasOptionText {
     std::string composition;
     std::string root = "stable";  // GERG-2008: stable, gas or liquid
     bool properties = false;      // gas: every property (GERG-2008, detail method)
-    std::string format;  // text, json or csv; empty: the command's default
-    std::string output;  // a file, or empty for stdout
+    std::string format;           // text, json or csv; empty: the command's default
+    std::string output;           // a file, or empty for stdout
     // gas only
     std::string states;  // a CSV file or "-"
     unsigned threads = 0;
@@ -43,13 +43,11 @@ struct GasOptionText {
 };
 
 // A number of an option, or InputError with the option's name and why not.
-double readNumber(const std::string& option, std::string_view text,
-                  Precision precision = Precision::Single);
+double readNumber(const std::string& option, std::string_view text, Precision precision = Precision::Single);
 
 // A unit symbol or code of the quantity, as a protocol code; InputError when
 // none. Gauge pressure spellings are refused (see readPressure).
-uint16_t readUnit(const std::string& option, Quantity quantity, std::string_view text,
-                  uint8_t communicationType);
+uint16_t readUnit(const std::string& option, Quantity quantity, std::string_view text, uint8_t communicationType);
 
 // What the pressure of a state needs besides its value and unit: the
 // atmospheric pressure, when the user gave one.

@@ -7,7 +7,9 @@ namespace OrvoCalcs::cli {
 
 namespace {
 
-std::string_view densityUnit(DensityKind kind) { return kind == DensityKind::kMolar ? "mol/dm3" : "kg/m3"; }
+std::string_view densityUnit(DensityKind kind) {
+    return kind == DensityKind::kMolar ? "mol/dm3" : "kg/m3";
+}
 
 std::string_view densityLabel(DensityKind kind) {
     return kind == DensityKind::kMolar ? "molar density" : "density";
@@ -22,7 +24,7 @@ struct PropertyField {
     std::string_view label;
     std::string_view json;
     std::string_view unit;
-    double OrvoCalcs::GasProperties::* value;
+    double OrvoCalcs::GasProperties::*value;
 };
 
 using P = OrvoCalcs::GasProperties;
@@ -64,10 +66,14 @@ std::string csvField(std::string_view text) {
     return quoted + '"';
 }
 
-std::string numberOrEmpty(bool present, double value) { return present ? formatDouble(value) : ""; }
+std::string numberOrEmpty(bool present, double value) {
+    return present ? formatDouble(value) : "";
+}
 
 // A number for JSON; zero is 0, whatever its sign, as in the other forms.
-nlohmann::ordered_json jsonNumber(double value) { return value == 0.0 ? 0.0 : value; }
+nlohmann::ordered_json jsonNumber(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
 
 }  // namespace
 
@@ -115,8 +121,8 @@ void writeTextReport(std::ostream& out, const GasModelInfo& model, const StateRe
     if (model.density == DensityKind::kNone) {
         out << "density: not computed by this model\n";
     } else {
-        out << densityLabel(model.density) << ": " << formatDouble(result.density) << ' '
-            << densityUnit(model.density) << '\n';
+        out << densityLabel(model.density) << ": " << formatDouble(result.density) << ' ' << densityUnit(model.density)
+            << '\n';
     }
     if (report.properties) {
         const OrvoCalcs::GasProperties& p = *report.properties;
@@ -143,7 +149,8 @@ void writeCsvHeader(std::ostream& out, const ReportLayout& layout) {
     if (model.density == DensityKind::kNone) {
         out << "density";
     } else {
-        out << csvField(std::string(densityLabel(model.density)) + " [" + std::string(densityUnit(model.density)) + "]");
+        out << csvField(std::string(densityLabel(model.density)) + " [" + std::string(densityUnit(model.density)) +
+                        "]");
     }
     out << ",relative density,calorific value [MJ/m3]";
     if (layout.properties) {
@@ -165,8 +172,8 @@ void writeCsvRow(std::ostream& out, const ReportLayout& layout, const StateRepor
     if (!layout.absolutePressureUnit.empty()) {
         out << (report.absolutePressure ? formatFloat(static_cast<float>(*report.absolutePressure)) : "") << ',';
     }
-    out << csvField(report.temperatureText) << ','
-        << (read ? std::to_string(r.status) : "") << ',' << csvField(statusMeaning(*layout.model, report)) << ','
+    out << csvField(report.temperatureText) << ',' << (read ? std::to_string(r.status) : "") << ','
+        << csvField(statusMeaning(*layout.model, report)) << ','
         << numberOrEmpty(computed(report), r.compressibilityFactor) << ','
         << numberOrEmpty(computed(report) && layout.model->density != DensityKind::kNone, r.density) << ','
         << numberOrEmpty(read && r.relativeDensity != 0.0, r.relativeDensity) << ','
@@ -191,7 +198,8 @@ nlohmann::ordered_json reportAsJson(const ReportLayout& layout, const StateRepor
     json["pressure"] = report.pressureText + " " + layout.pressureUnit;
     json["temperature"] = report.temperatureText + " " + layout.temperatureUnit;
     if (report.absolutePressure) {
-        json["absolute_pressure"] = {{"value", floatAsShortDouble(static_cast<float>(*report.absolutePressure))}, {"unit", report.absolutePressureUnit}};
+        json["absolute_pressure"] = {{"value", floatAsShortDouble(static_cast<float>(*report.absolutePressure))},
+                                     {"unit", report.absolutePressureUnit}};
     }
     json["status"] = read ? nlohmann::ordered_json(r.status) : nlohmann::ordered_json(nullptr);
     json["text"] = statusMeaning(model, report);
@@ -204,10 +212,8 @@ nlohmann::ordered_json reportAsJson(const ReportLayout& layout, const StateRepor
         json["density"] = computed(report) ? jsonNumber(r.density) : nullptr;
         json["density_unit"] = densityUnit(model.density);
     }
-    json["relative_density"] =
-        read && r.relativeDensity != 0.0 ? jsonNumber(r.relativeDensity) : nullptr;
-    json["calorific_value_mj_per_m3"] =
-        read && r.calorificValue != 0.0 ? jsonNumber(r.calorificValue) : nullptr;
+    json["relative_density"] = read && r.relativeDensity != 0.0 ? jsonNumber(r.relativeDensity) : nullptr;
+    json["calorific_value_mj_per_m3"] = read && r.calorificValue != 0.0 ? jsonNumber(r.calorificValue) : nullptr;
     if (layout.properties) {
         if (computed(report) && report.properties) {
             nlohmann::ordered_json properties;

@@ -18,7 +18,7 @@ ReportFormat reportFormatFromText(const std::string& text);
 
 // One state of a gas run and what came of it.
 struct StateReport {
-    std::size_t line = 0;  // of the states file; 0 for the command line
+    std::size_t line = 0;         // of the states file; 0 for the command line
     std::string pressureText;     // as given
     std::string temperatureText;  // as given
     // The pressure given to the model when a gauge pressure was made

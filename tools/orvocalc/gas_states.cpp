@@ -89,8 +89,8 @@ std::string allowedColumns(const GasModelInfo& model) {
     return names;
 }
 
-StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string>& fields,
-                        const GasOptionText& text, uint8_t communicationType) {
+StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string>& fields, const GasOptionText& text,
+                        uint8_t communicationType) {
     StatesHeader header;
     std::vector<bool> seenComponent(kGasComponentCount, false);
     bool seen[static_cast<std::size_t>(Column::Component)] = {};
@@ -112,8 +112,8 @@ StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string
                 header.pressureUnit = unit;
                 if (check.madeAbsolute) header.absolutePressureUnit = check.absoluteUnit;
             } else {
-                header.temperatureCode = readUnit("--states: temperature column", Quantity::kTemperature, unit,
-                                                  communicationType);
+                header.temperatureCode =
+                    readUnit("--states: temperature column", Quantity::kTemperature, unit, communicationType);
                 header.temperature = i;
                 header.temperatureUnit = unit;
             }
@@ -128,8 +128,7 @@ StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string
             const std::size_t component = findGasComponent(name);
             if (component != kGasComponentCount) {
                 if (seenComponent[component]) {
-                    throw InputError("--states: " + std::string(kGasComponents[component].name) +
-                                     " has two columns");
+                    throw InputError("--states: " + std::string(kGasComponents[component].name) + " has two columns");
                 }
                 seenComponent[component] = true;
                 column = HeaderColumn{Column::Component, component, name};
@@ -165,8 +164,8 @@ StateRow readRow(const StatesHeader& header, const std::vector<std::string>& fie
     row.report.line = line;
     row.inputs = inputs;
     if (fields.size() != header.columns.size()) {
-        row.report.inputProblem = std::to_string(fields.size()) + " fields, the header has " +
-                                  std::to_string(header.columns.size());
+        row.report.inputProblem =
+            std::to_string(fields.size()) + " fields, the header has " + std::to_string(header.columns.size());
         return row;
     }
     row.report.pressureText = fields[header.pressure];
@@ -194,13 +193,26 @@ StateRow readRow(const StatesHeader& header, const std::vector<std::string>& fie
             continue;
         }
         switch (column.column) {
-            case Column::Temperature: row.temperature = {*number.value, header.temperatureCode}; break;
-            case Column::N2: row.inputs.n2 = *number.value; break;
-            case Column::Co2: row.inputs.co2 = *number.value; break;
-            case Column::H2: row.inputs.h2 = *number.value; break;
-            case Column::Co: row.inputs.co = *number.value; break;
-            case Column::Component: row.inputs.composition[column.component] = *number.value; break;
-            case Column::Pressure: break;
+            case Column::Temperature:
+                row.temperature = {*number.value, header.temperatureCode};
+                break;
+            case Column::N2:
+                row.inputs.n2 = *number.value;
+                break;
+            case Column::Co2:
+                row.inputs.co2 = *number.value;
+                break;
+            case Column::H2:
+                row.inputs.h2 = *number.value;
+                break;
+            case Column::Co:
+                row.inputs.co = *number.value;
+                break;
+            case Column::Component:
+                row.inputs.composition[column.component] = *number.value;
+                break;
+            case Column::Pressure:
+                break;
         }
     }
     return row;
@@ -340,8 +352,8 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const StateReport& report = rows[i].report;
-        allComputed = allComputed && report.inputProblem.empty() &&
-                      (report.result.status == 0 || report.result.warning);
+        allComputed =
+            allComputed && report.inputProblem.empty() && (report.result.status == 0 || report.result.warning);
         if (format == ReportFormat::Csv) {
             writeCsvRow(out, layout, report);
         } else {

@@ -30,7 +30,9 @@ private:
     bool owned_;
 };
 
-std::string cannotBeRead(int error) { return std::string("cannot be read: ") + std::strerror(error); }
+std::string cannotBeRead(int error) {
+    return std::string("cannot be read: ") + std::strerror(error);
+}
 
 std::string tooLarge(std::size_t limit, std::string_view limitName) {
     std::string text = "larger than " + std::to_string(limit >> 20) + " MiB, ";

@@ -48,8 +48,7 @@ bool reportUnknownModel(int argc, char** argv) {
     if (argc < 3) return false;
     const std::string command = argv[1];
     const std::string word = argv[2];
-    if ((command != "gas" && command != "ztable") || word.empty() || word[0] == '-' ||
-        findGasModel(word) != nullptr) {
+    if ((command != "gas" && command != "ztable") || word.empty() || word[0] == '-' || findGasModel(word) != nullptr) {
         return false;
     }
     std::cerr << "orvocalc: " << command << ": " << printable(unknownModelMessage(word)) << '\n';
@@ -64,10 +63,11 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
 
-    CLI::App app{"Gas compressibility, unit conversions and configuration checks of the OrvoCalcs "
-                 "library.\nResults go to stdout, messages to stderr. Exit status: 0 success, 1 a "
-                 "calculation or configuration that failed with a status, 2 unusable input.",
-                 "orvocalc"};
+    CLI::App app{
+        "Gas compressibility, unit conversions and configuration checks of the OrvoCalcs "
+        "library.\nResults go to stdout, messages to stderr. Exit status: 0 success, 1 a "
+        "calculation or configuration that failed with a status, 2 unusable input.",
+        "orvocalc"};
     app.set_version_flag("--version", std::string("orvocalc ") + ORVOCALC_VERSION + " (library revision " +
                                           std::to_string(OrvoCalcs::OrvoCalcsClass::getRevision()) + ")");
     app.require_subcommand(1);

@@ -32,8 +32,8 @@ std::string unknownModelMessage(std::string_view name) {
     return message + "; the models: " + modelNames();
 }
 
-void addModelSubcommands(CLI::App& command, int& exitCode, const StateOptions& stateOptions,
-                         const ModelRun& run, const std::function<bool()>& modelOptional) {
+void addModelSubcommands(CLI::App& command, int& exitCode, const StateOptions& stateOptions, const ModelRun& run,
+                         const std::function<bool()>& modelOptional) {
     // Each model is a subcommand with its own options. A word that names no
     // model lands in MODEL and is reported with the list of models.
     auto unknownModel = std::make_shared<std::string>();

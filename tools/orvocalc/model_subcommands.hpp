@@ -29,7 +29,7 @@ using StateOptions = std::function<void(CLI::App&, const GasModelInfo&, GasOptio
 // command that names no model is reported with the list of models, unless
 // `modelOptional` says the command has a form without one. The model's
 // subcommand sets exitCode to what run returns.
-void addModelSubcommands(CLI::App& command, int& exitCode, const StateOptions& stateOptions,
-                         const ModelRun& run, const std::function<bool()>& modelOptional = {});
+void addModelSubcommands(CLI::App& command, int& exitCode, const StateOptions& stateOptions, const ModelRun& run,
+                         const std::function<bool()>& modelOptional = {});
 
 }  // namespace OrvoCalcs::cli

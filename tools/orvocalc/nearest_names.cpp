@@ -6,7 +6,9 @@ namespace OrvoCalcs::cli {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Optimal string alignment distance, case ignored.
 std::size_t editDistance(std::string_view a, std::string_view b) {
@@ -39,8 +41,7 @@ std::vector<std::string_view> nearestNames(std::string_view word, std::span<cons
         const std::size_t distance = editDistance(word, candidate);
         if (distance <= allowed) near.emplace_back(distance, candidate);
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<std::string_view> names;
     for (std::size_t i = 0; i < near.size() && i < limit; ++i) names.push_back(near[i].second);
     return names;

@@ -25,7 +25,9 @@ std::string shortest(T value) {
     return std::string(buffer.data(), end);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The length of the decimal number at the start of text: digits with an
 // optional fraction and exponent, no sign. 0 when there is none.
@@ -74,9 +76,13 @@ std::string whyNotANumber(std::string_view text) {
 
 }  // namespace
 
-std::string formatDouble(double value) { return shortest(value); }
+std::string formatDouble(double value) {
+    return shortest(value);
+}
 
-std::string formatFloat(float value) { return shortest(value); }
+std::string formatFloat(float value) {
+    return shortest(value);
+}
 
 double floatAsShortDouble(float value) {
     if (!std::isfinite(value)) {

@@ -26,8 +26,8 @@ const std::vector<int32_t>& inverseTable(uint8_t communicationType) {
         table.assign(std::size_t{std::numeric_limits<uint16_t>::max()} + 1, kNoCode);
         for (uint32_t code = 0; code <= std::numeric_limits<uint16_t>::max(); ++code) {
             uint16_t status = 0;
-            const uint16_t internal = OrvoDbClass::communicationUnitCodeConvertion(
-                communicationType, static_cast<uint16_t>(code), &status);
+            const uint16_t internal =
+                OrvoDbClass::communicationUnitCodeConvertion(communicationType, static_cast<uint16_t>(code), &status);
             if (status == kUnitStatusOk && table[internal] == kNoCode) {
                 table[internal] = static_cast<int32_t>(code);
             }
@@ -71,8 +71,7 @@ std::string communicationTypeName(uint8_t communicationType) {
 }
 
 std::optional<uint8_t> communicationTypeFromText(std::string_view text) {
-    static constexpr std::array<std::string_view, kCommunicationTypeCount> kNames{
-        "hart", "profibus", "fieldbus"};
+    static constexpr std::array<std::string_view, kCommunicationTypeCount> kNames{"hart", "profibus", "fieldbus"};
     const std::string name = lower(text);
     for (uint8_t type = 0; type < kCommunicationTypeCount; ++type) {
         if (name == kNames[type] || name == std::to_string(type)) {
@@ -84,8 +83,7 @@ std::optional<uint8_t> communicationTypeFromText(std::string_view text) {
 
 std::optional<uint16_t> internalCodeOf(uint8_t communicationType, uint16_t protocolCode) {
     uint16_t status = 0;
-    const uint16_t internal =
-        OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode, &status);
+    const uint16_t internal = OrvoDbClass::communicationUnitCodeConvertion(communicationType, protocolCode, &status);
     if (status != kUnitStatusOk) {
         return std::nullopt;
     }
@@ -103,8 +101,8 @@ std::optional<uint16_t> protocolCodeFor(uint8_t communicationType, uint16_t inte
     return static_cast<uint16_t>(code);
 }
 
-UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text,
-                           uint8_t communicationType, GaugeUse gaugeUse) {
+UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text, uint8_t communicationType,
+                           GaugeUse gaugeUse) {
     if (const std::optional<unsigned> code = parseCode(text)) {
         return {static_cast<uint16_t>(*code), {}};
     }
@@ -123,8 +121,8 @@ UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_vie
         if (unit == nullptr) {
             continue;
         }
-        const bool gaugeWithoutCode = spelling.reference == PressureReference::Gauge &&
-                                      findUnitSymbol(Quantity::kPressure, text) == nullptr;
+        const bool gaugeWithoutCode =
+            spelling.reference == PressureReference::Gauge && findUnitSymbol(Quantity::kPressure, text) == nullptr;
         if (gaugeWithoutCode && gaugeUse == GaugeUse::CodesOnly) {
             error.append("is a gauge pressure, and the protocols have no gauge code for ")
                 .append(unit->symbol)
@@ -154,8 +152,7 @@ UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_vie
     return {std::nullopt, error};
 }
 
-std::string unitLabel(std::span<const Quantity> quantities, uint8_t communicationType,
-                      uint16_t protocolCode) {
+std::string unitLabel(std::span<const Quantity> quantities, uint8_t communicationType, uint16_t protocolCode) {
     if (const std::optional<uint16_t> internal = internalCodeOf(communicationType, protocolCode)) {
         for (const Quantity quantity : quantities) {
             if (const UnitSymbol* unit = findUnitByInternalCode(quantity, *internal)) {

@@ -32,8 +32,8 @@ std::optional<uint16_t> protocolCodeFor(uint8_t communicationType, uint16_t inte
 
 // The outcome of reading a unit written on the command line or in a file.
 struct UnitResolution {
-    std::optional<uint16_t> protocolCode;  // set on success
-    std::string error;                     // why not, on failure
+    std::optional<uint16_t> protocolCode;                       // set on success
+    std::string error;                                          // why not, on failure
     PressureReference reference = PressureReference::Unstated;  // of a pressure spelling
 };
 
@@ -51,8 +51,8 @@ enum class GaugeUse : uint8_t {
 // A unit given as a symbol of one of the quantities (for pressure any
 // spelling of findPressureSpelling), or as a protocol code in decimal
 // digits, which is taken as it stands.
-UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text,
-                           uint8_t communicationType, GaugeUse gaugeUse);
+UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text, uint8_t communicationType,
+                           GaugeUse gaugeUse);
 inline UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_view text,
                                   uint8_t communicationType) {
     return resolveUnit(quantities, text, communicationType, GaugeUse::CodesOnly);
@@ -60,7 +60,6 @@ inline UnitResolution resolveUnit(std::span<const Quantity> quantities, std::str
 
 // The symbol of a protocol unit code for printing: the tool's symbol when it
 // has one for the quantity, else "unit code N".
-std::string unitLabel(std::span<const Quantity> quantities, uint8_t communicationType,
-                      uint16_t protocolCode);
+std::string unitLabel(std::span<const Quantity> quantities, uint8_t communicationType, uint16_t protocolCode);
 
 }  // namespace OrvoCalcs::cli

@@ -54,7 +54,9 @@ void appendEscape(std::string& out, std::string_view prefix, unsigned value) {
     out.push_back(kHex[value & 0xF]);
 }
 
-bool isC0OrDel(uint8_t c) { return c < 0x20 || c == 0x7F; }
+bool isC0OrDel(uint8_t c) {
+    return c < 0x20 || c == 0x7F;
+}
 
 // U+0080 to U+009F, written C2 80 to C2 9F.
 bool isC1At(std::string_view text, std::size_t at) {

@@ -278,7 +278,9 @@ constexpr std::array<QuantityName, kQuantityCount> kQuantityNames{{
 
 }  // namespace
 
-std::span<const UnitSymbol> unitSymbols() { return kUnitSymbols; }
+std::span<const UnitSymbol> unitSymbols() {
+    return kUnitSymbols;
+}
 
 std::string_view quantityName(Quantity quantity) {
     for (const QuantityName& entry : kQuantityNames) {
@@ -300,7 +302,9 @@ std::optional<Quantity> quantityFromName(std::string_view name) {
 
 namespace {
 
-char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

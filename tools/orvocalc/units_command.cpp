@@ -54,16 +54,17 @@ int runUnits(const UnitsText& text) {
         }
     }
     std::ostringstream out;
-    out << padded("quantity", 20) << padded("symbol", 14) << std::setw(6) << "HART" << std::setw(10)
-              << "PROFIBUS" << std::setw(10) << "Fieldbus" << "  unit\n";
+    out << padded("quantity", 20) << padded("symbol", 14) << std::setw(6) << "HART" << std::setw(10) << "PROFIBUS"
+        << std::setw(10) << "Fieldbus"
+        << "  unit\n";
     for (const UnitSymbol& unit : unitSymbols()) {
         if (only && unit.quantity != *only) {
             continue;
         }
-        out << padded(quantityName(unit.quantity), 20) << padded(std::string(unit.symbol) + (unit.anyCase ? "*" : ""), 14) << std::setw(6)
-                  << codeText(kHart, unit.internalCode)
-                  << std::setw(10) << codeText(kProfibus, unit.internalCode) << std::setw(10)
-                  << codeText(kFieldbus, unit.internalCode) << "  " << unit.name << '\n';
+        out << padded(quantityName(unit.quantity), 20)
+            << padded(std::string(unit.symbol) + (unit.anyCase ? "*" : ""), 14) << std::setw(6)
+            << codeText(kHart, unit.internalCode) << std::setw(10) << codeText(kProfibus, unit.internalCode)
+            << std::setw(10) << codeText(kFieldbus, unit.internalCode) << "  " << unit.name << '\n';
     }
     if (!only || *only == Quantity::kPressure) {
         out << "\nPressure symbols also take an absolute suffix (bara, bar(a), kPa(abs)) or a gauge suffix\n"

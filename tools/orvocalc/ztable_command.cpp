@@ -59,9 +59,8 @@ struct ZTable {
 void requireStrictlyRising(const std::string& what, const std::vector<double>& values) {
     for (std::size_t i = 1; i < values.size(); ++i) {
         if (!(values[i] > values[i - 1])) {
-            throw InputError(what + ": the values must rise strictly; " + formatDouble(values[i]) +
-                             " follows " + formatDouble(values[i - 1]) +
-                             " (the configuration check refuses such a table)");
+            throw InputError(what + ": the values must rise strictly; " + formatDouble(values[i]) + " follows " +
+                             formatDouble(values[i - 1]) + " (the configuration check refuses such a table)");
         }
     }
 }
@@ -75,16 +74,15 @@ std::vector<double> readList(const std::string& option, std::string_view text) {
 }
 
 // Fills the factors; on a point the model rejects, prints it and returns false.
-bool computeFactors(const GasModelInfo& model, const GasInputs& inputs, uint16_t pressureUnit,
-                    uint16_t temperatureUnit, const std::string& pressureLabel,
-                    const std::string& temperatureLabel, ZTable& table) {
+bool computeFactors(const GasModelInfo& model, const GasInputs& inputs, uint16_t pressureUnit, uint16_t temperatureUnit,
+                    const std::string& pressureLabel, const std::string& temperatureLabel, ZTable& table) {
     for (const double p : table.pressures) {
         for (const double t : table.temperatures) {
             const GasResult result = runGasModel(model.model, inputs, {p, pressureUnit}, {t, temperatureUnit});
             if (result.status != 0 && !result.warning) {
                 std::cout << "model: " << model.title << '\n'
-                          << "status " << result.status << " at " << formatDouble(p) << ' ' << pressureLabel
-                          << ", " << formatDouble(t) << ' ' << temperatureLabel << ": "
+                          << "status " << result.status << " at " << formatDouble(p) << ' ' << pressureLabel << ", "
+                          << formatDouble(t) << ' ' << temperatureLabel << ": "
                           << gasStatusMeaning(model.model, result.status) << '\n';
                 return false;
             }
@@ -102,7 +100,9 @@ nlohmann::json paddedArray(const std::vector<float>& values, std::size_t slots) 
     return array;
 }
 
-std::vector<float> asFloats(const std::vector<double>& values) { return {values.begin(), values.end()}; }
+std::vector<float> asFloats(const std::vector<double>& values) {
+    return {values.begin(), values.end()};
+}
 
 // One key per line and each value on one line, ready to paste into (or to
 // be) a configuration file.
@@ -124,8 +124,7 @@ nlohmann::json unitForConfiguration(std::string_view text) {
     return std::string(text);
 }
 
-uint16_t readTableUnit(const std::string& option, Quantity quantity, std::string_view text,
-                       uint8_t communicationType) {
+uint16_t readTableUnit(const std::string& option, Quantity quantity, std::string_view text, uint8_t communicationType) {
     if (quantity == Quantity::kPressure && findPressureSpelling(text).reference == PressureReference::Gauge) {
         throw InputError(option + ": '" + std::string(text) +
                          "' is a gauge unit; the models take absolute pressures, and so does the table");
@@ -163,8 +162,7 @@ int runZTable(const GasModelInfo& model, const GasOptionText& text) {
         throw InputError("--format: '" + format + "' is not csv or json");
     }
 
-    if (!computeFactors(model, inputs, pressureUnit, temperatureUnit, text.pressures[1], text.temperatures[1],
-                        table)) {
+    if (!computeFactors(model, inputs, pressureUnit, temperatureUnit, text.pressures[1], text.temperatures[1], table)) {
         return kExitFailed;
     }
 
@@ -202,8 +200,8 @@ std::vector<double> grid(float low, float high, std::size_t n) {
     std::vector<double> points;
     for (std::size_t i = 0; i < n; ++i) {
         const double point = i + 1 == n ? high
-                                        : static_cast<double>(low) + (static_cast<double>(high) - low) *
-                                                                         static_cast<double>(i) / (n - 1);
+                                        : static_cast<double>(low) +
+                                              (static_cast<double>(high) - low) * static_cast<double>(i) / (n - 1);
         points.push_back(static_cast<float>(point));
     }
     return points;
@@ -257,8 +255,9 @@ int runZTableFromConfig(const FromConfigText& text) {
     }
     if (!(record.gpd_static_pressure_range_low_limit_value < record.gpd_static_pressure_range_high_limit_value) ||
         !(record.gpd_temperature_range_low_limit_value < record.gpd_temperature_range_high_limit_value)) {
-        throw InputError("--from-config: the static pressure and temperature ranges must each have a low limit "
-                         "below the high limit");
+        throw InputError(
+            "--from-config: the static pressure and temperature ranges must each have a low limit "
+            "below the high limit");
     }
     ZTable table;
     table.pressures = grid(record.gpd_static_pressure_range_low_limit_value,
@@ -269,8 +268,7 @@ int runZTableFromConfig(const FromConfigText& text) {
     const Quantity temperatureQuantity[] = {Quantity::kTemperature};
     if (!computeFactors(*model, inputs, record.gpd_static_pressure_unit, record.gpd_temperature_unit,
                         unitLabel(pressureQuantity, inputs.communicationType, record.gpd_static_pressure_unit),
-                        unitLabel(temperatureQuantity, inputs.communicationType, record.gpd_temperature_unit),
-                        table)) {
+                        unitLabel(temperatureQuantity, inputs.communicationType, record.gpd_temperature_unit), table)) {
         return kExitFailed;
     }
 
@@ -300,13 +298,15 @@ void addTableOptions(CLI::App& sub, const GasModelInfo& /*model*/, GasOptionText
 
 void addZTableCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand(
-        "ztable", "Compressibility factor table for a configuration (rows per pressure), from the command line "
-                  "or from a configuration's own gas data and ranges (--from-config)");
+        "ztable",
+        "Compressibility factor table for a configuration (rows per pressure), from the command line "
+        "or from a configuration's own gas data and ranges (--from-config)");
     auto fromConfig = std::make_shared<FromConfigText>();
-    command->add_option("--from-config", fromConfig->path,
-                        "Configuration (JSON) with compressibility selection 4 (SGERG-88) or 5 (AGA-8 detail): "
-                        "a 9 x 7 table over its static pressure and temperature ranges, written back into "
-                        "the configuration")
+    command
+        ->add_option("--from-config", fromConfig->path,
+                     "Configuration (JSON) with compressibility selection 4 (SGERG-88) or 5 (AGA-8 detail): "
+                     "a 9 x 7 table over its static pressure and temperature ranges, written back into "
+                     "the configuration")
         ->type_name("FILE");
     command->add_option("--output", fromConfig->output, "With --from-config: write to FILE instead of stdout")
         ->type_name("FILE");

@@ -24,8 +24,8 @@ std::vector<std::string> sgergState(std::vector<std::string> extra) {
     return args;
 }
 
-const std::vector<std::string> kSgergGas{"--standard-density", "0.8", "kg/m3", "--calorific-value", "40",
-                                         "--co2", "0.015"};
+const std::vector<std::string> kSgergGas{
+    "--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--co2", "0.015"};
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -54,9 +54,11 @@ TEST(GasFormats, TextJsonAndCsvCarryTheSameNumbers) {
     EXPECT_EQ(shortest(report["density"].get<double>()).append(" kg/m3"), field(text.out, "density"));
     const std::vector<std::string> rows = lines(csv.out);
     ASSERT_EQ(rows.size(), 2U) << csv.out;
-    EXPECT_EQ(rows[0], "pressure [bar],temperature [degC],status,text,Z,density [kg/m3],relative density,"
-                       "calorific value [MJ/m3]");
-    EXPECT_EQ(rows[1].substr(0, rows[1].find(",", rows[1].find(",,") + 2)), std::string("60,10,0,,").append(field(text.out, "Z")));
+    EXPECT_EQ(rows[0],
+              "pressure [bar],temperature [degC],status,text,Z,density [kg/m3],relative density,"
+              "calorific value [MJ/m3]");
+    EXPECT_EQ(rows[1].substr(0, rows[1].find(",", rows[1].find(",,") + 2)),
+              std::string("60,10,0,,").append(field(text.out, "Z")));
 
     // A failure: status and text in every form, and what the model was given.
     const std::vector<std::string> wrong{"--standard-density", "0.8", "g/L", "--calorific-value", "60"};
@@ -80,19 +82,26 @@ TEST(GasInputs, RelativeDensityAndCalorificValueUnitsReachTheModelAsMeant) {
     const ToolRun standard = orvocalc(with(sgergState(kSgergGas), {"--format", "json"}));
     ASSERT_EQ(standard.exitCode, 0) << standard.err;
     const double relative = json::parse(standard.out)["relative_density"].get<double>();
-    const ToolRun fromRelative = orvocalc(sgergState({"--relative-density", shortest(relative), "--calorific-value",
-                                                      "40", "--co2", "0.015", "--format", "json"}));
+    const ToolRun fromRelative = orvocalc(sgergState(
+        {"--relative-density", shortest(relative), "--calorific-value", "40", "--co2", "0.015", "--format", "json"}));
     ASSERT_EQ(fromRelative.exitCode, 0) << fromRelative.err;
     const json r = json::parse(fromRelative.out);
     // Through a single-precision standard density: equal to 1e-7.
     EXPECT_NEAR(r["relative_density"].get<double>(), relative, relative * 1e-7);
     EXPECT_NEAR(r["Z"].get<double>(), json::parse(standard.out)["Z"].get<double>(), 1e-7);
 
-    const std::string z = field(orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "36"})).out, "Z");
-    EXPECT_EQ(field(orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "10", "kWh/m3"})).out, "Z"), z);
-    EXPECT_EQ(field(orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "36", "MJ/m3"})).out, "Z"), z);
-    const ToolRun btu = orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "1000",
-                                             "BTU/ft3", "--format", "json"}));
+    const std::string z =
+        field(orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "36"})).out, "Z");
+    EXPECT_EQ(
+        field(orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "10", "kWh/m3"})).out,
+              "Z"),
+        z);
+    EXPECT_EQ(
+        field(orvocalc(sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "36", "MJ/m3"})).out,
+              "Z"),
+        z);
+    const ToolRun btu = orvocalc(
+        sgergState({"--standard-density", "0.8", "kg/m3", "--calorific-value", "1000", "BTU/ft3", "--format", "json"}));
     EXPECT_NEAR(json::parse(btu.out)["calorific_value_mj_per_m3"].get<double>(), 37.2589458, 1e-6);
 
     const std::pair<std::vector<std::string>, std::string> refused[] = {
@@ -165,8 +174,8 @@ TEST(GasStates, CompositionColumnsAndGaugeHeadersForEachModel) {
 
     // A gauge header needs the atmospheric pressure, which every row gets.
     const std::string gauge = "pressure [barg],temperature [degC]\n59,10\n";
-    const std::vector<std::string> gas{"gas", "sgerg88", "--states", "-", "--standard-density", "0.8", "kg/m3",
-                                       "--calorific-value", "40"};
+    const std::vector<std::string> gas{"gas", "sgerg88", "--states",          "-", "--standard-density",
+                                       "0.8", "kg/m3",   "--calorific-value", "40"};
     const ToolRun refused = orvocalc(gas, gauge);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("pressure column: 'barg' is a gauge unit"), std::string::npos) << refused.err;
@@ -178,12 +187,13 @@ TEST(GasStates, CompositionColumnsAndGaugeHeadersForEachModel) {
 }
 
 TEST(GasStates, AFileOrHeaderThatCannotBeUsedStopsTheRunWithExitTwo) {
-    const std::vector<std::string> gas{"gas", "sgerg88", "--states", "-", "--standard-density", "0.8", "kg/m3",
-                                       "--calorific-value", "40"};
+    const std::vector<std::string> gas{"gas", "sgerg88", "--states",          "-", "--standard-density",
+                                       "0.8", "kg/m3",   "--calorific-value", "40"};
     const std::pair<std::string, std::string> cases[] = {
         {"pressure,temperature [degC]\n60,10\n", "the pressure column needs its unit: pressure [UNIT]"},
-        {"pressure [bar],temperature [degC],methane\n60,10,1\n", "column 'methane' is not one of pressure [UNIT], "
-                                                                 "temperature [UNIT], co2, h2"},
+        {"pressure [bar],temperature [degC],methane\n60,10,1\n",
+         "column 'methane' is not one of pressure [UNIT], "
+         "temperature [UNIT], co2, h2"},
         {"pressure [bar]\n60\n", "needs a pressure [UNIT] and a temperature [UNIT] column"},
         {"pressure [bar],pressure [bar],temperature [degC]\n", "column 'pressure' is given twice"},
         {"pressure [furlong],temperature [degC]\n", "'furlong' is not a pressure unit"},
@@ -195,8 +205,8 @@ TEST(GasStates, AFileOrHeaderThatCannotBeUsedStopsTheRunWithExitTwo) {
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
-    const ToolRun directory = orvocalc({"gas", "sgerg88", "--states", ::testing::TempDir(), "--standard-density",
-                                        "0.8", "kg/m3", "--calorific-value", "40"});
+    const ToolRun directory = orvocalc({"gas", "sgerg88", "--states", ::testing::TempDir(), "--standard-density", "0.8",
+                                        "kg/m3", "--calorific-value", "40"});
     EXPECT_EQ(directory.exitCode, 2);
     const ToolRun both = orvocalc(with(sgergState(kSgergGas), {"--states", "-"}));
     EXPECT_EQ(both.exitCode, 2);
@@ -207,9 +217,9 @@ TEST(GasStates, AFileOrHeaderThatCannotBeUsedStopsTheRunWithExitTwo) {
 
 TEST(Output, GoesToTheFileWholeAndNothingToStdout) {
     const std::string path = scratchPath("table.csv");
-    const ToolRun table = orvocalc({"ztable", "sgerg88", "--pressures", "10,30,60", "bar", "--temperatures",
-                                    "0,10,20", "degC", "--standard-density", "0.8", "kg/m3", "--calorific-value",
-                                    "40", "--output", path});
+    const ToolRun table =
+        orvocalc({"ztable", "sgerg88", "--pressures", "10,30,60", "bar", "--temperatures", "0,10,20", "degC",
+                  "--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--output", path});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     EXPECT_EQ(table.out, "");
     EXPECT_EQ(lines(readFile(path)).size(), 4U);
@@ -225,8 +235,9 @@ TEST(Output, GoesToTheFileWholeAndNothingToStdout) {
 }
 
 std::vector<std::string> ztable(const std::string& pressures, const std::string& temperatures) {
-    return {"ztable", "sgerg88", "--pressures", pressures, "bar", "--temperatures", temperatures, "degC",
-            "--standard-density", "0.8", "kg/m3", "--calorific-value", "40"};
+    return {"ztable",     "sgerg88", "--pressures",        pressures, "bar",   "--temperatures",
+            temperatures, "degC",    "--standard-density", "0.8",     "kg/m3", "--calorific-value",
+            "40"};
 }
 
 TEST(ZTableCommand, AxesThatDoNotRiseStrictlyOrGaugeUnitsAreRefused) {
@@ -311,7 +322,9 @@ Composition composition() {
 
 // The tool hands the state to the library in single precision, as every
 // protocol value.
-double single(double v) { return static_cast<double>(static_cast<float>(v)); }
+double single(double v) {
+    return static_cast<double>(static_cast<float>(v));
+}
 
 TEST(Gerg2008Command, PrintsTheLibrarysZDensityAndEveryPropertyWithItsUnit) {
     const ToolRun text = orvocalc({"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "283.15", "K",
@@ -325,8 +338,8 @@ TEST(Gerg2008Command, PrintsTheLibrarysZDensityAndEveryPropertyWithItsUnit) {
     EXPECT_EQ(field(text.out, "Joule-Thomson coefficient"), shortest(p.jouleThomsonKPerMPa) + " K/MPa");
     EXPECT_EQ(field(text.out, "isobaric heat capacity"), shortest(p.isobaricHeatCapacityJPerMolK) + " J/(mol K)");
     // The same in bar and degC: the same state after the conversions.
-    const ToolRun bar = orvocalc({"gas", "gerg2008", "--pressure", "60", "bar", "--temperature", "10", "degC",
-                                  "--composition", kGas});
+    const ToolRun bar =
+        orvocalc({"gas", "gerg2008", "--pressure", "60", "bar", "--temperature", "10", "degC", "--composition", kGas});
     EXPECT_NEAR(std::stod(field(bar.out, "Z")), p.compressibilityFactor, 1e-6);
 
     const ToolRun js = orvocalc({"gas", "aga8-detail", "--pressure", "6", "MPa", "--temperature", "283.15", "K",
@@ -340,8 +353,8 @@ TEST(Gerg2008Command, PrintsTheLibrarysZDensityAndEveryPropertyWithItsUnit) {
 }
 
 TEST(Gerg2008Command, RangeWarningsKeepTheValuesAndBadInputIsNamed) {
-    const ToolRun beyond = orvocalc({"gas", "gerg2008", "--pressure", "50", "MPa", "--temperature", "400", "K",
-                                     "--composition", "methane=1"});
+    const ToolRun beyond = orvocalc(
+        {"gas", "gerg2008", "--pressure", "50", "MPa", "--temperature", "400", "K", "--composition", "methane=1"});
     EXPECT_EQ(beyond.exitCode, 0) << beyond.err;
     EXPECT_NE(beyond.out.find("warning 50: state outside the normal range of GERG-2008"), std::string::npos)
         << beyond.out;
@@ -353,11 +366,10 @@ TEST(Gerg2008Command, RangeWarningsKeepTheValuesAndBadInputIsNamed) {
     EXPECT_NE(detail.out.find("warning 50: state or composition outside the range of the detail method"),
               std::string::npos)
         << detail.out;
-    const ToolRun sum = orvocalc({"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "300", "K",
-                                  "--composition", "methane=0.9"});
+    const ToolRun sum = orvocalc(
+        {"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "300", "K", "--composition", "methane=0.9"});
     EXPECT_EQ(sum.exitCode, 1);
-    EXPECT_NE(sum.out.find("status 52: the mole fractions do not sum to 1 within 1e-4"), std::string::npos)
-        << sum.out;
+    EXPECT_NE(sum.out.find("status 52: the mole fractions do not sum to 1 within 1e-4"), std::string::npos) << sum.out;
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"gas", "gerg2008", "--pressure", "6", "MPa", "--temperature", "300", "K", "--composition", "methane=1",
           "--root", "vapour"},
@@ -372,8 +384,8 @@ TEST(Gerg2008Command, RangeWarningsKeepTheValuesAndBadInputIsNamed) {
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
     // A table of GERG-2008 (the states table takes every property too).
-    const ToolRun table = orvocalc({"ztable", "gerg2008", "--pressures", "10,30,60", "bar", "--temperatures",
-                                    "0,10,20", "degC", "--composition", kGas});
+    const ToolRun table = orvocalc({"ztable", "gerg2008", "--pressures", "10,30,60", "bar", "--temperatures", "0,10,20",
+                                    "degC", "--composition", kGas});
     EXPECT_EQ(table.exitCode, 0) << table.err;
     EXPECT_EQ(lines(table.out).size(), 4U);
     const ToolRun rows = orvocalc({"gas", "gerg2008", "--states", "-", "--composition", kGas, "--properties"},
@@ -382,9 +394,9 @@ TEST(Gerg2008Command, RangeWarningsKeepTheValuesAndBadInputIsNamed) {
     const std::vector<std::string> csv = lines(rows.out);
     ASSERT_EQ(csv.size(), 3U);
     EXPECT_NE(csv[0].find("speed of sound [m/s]"), std::string::npos);
-    EXPECT_NE(csv[1].find(cell(shortest(computeGerg2008(Gerg2008Input{6.0, single(283.15), composition(),
-                                                                      DensityRoot::Stable})
-                                            .speedOfSoundMPerS))),
+    EXPECT_NE(csv[1].find(
+                  cell(shortest(computeGerg2008(Gerg2008Input{6.0, single(283.15), composition(), DensityRoot::Stable})
+                                    .speedOfSoundMPerS))),
               std::string::npos)
         << csv[1];
     EXPECT_EQ(csv[2].substr(0, 12), "3,6,-3,55,te");

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "tool_run.hpp"
@@ -35,14 +35,17 @@ TEST(CheckCommand, TheExamplesReportTheirOutcomeInTheHostsUnits) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"water_flow.json", 0,
+        {"water_flow.json",
+         0,
          {"status: 0 (passed)", "  fcd_mass_flow_range_high_limit_value: 18 t/h",
           "  fcd_temperature_base_condition_value: 20 degC"}},
-        {"gas_flow_ztable.json", 0,
+        {"gas_flow_ztable.json",
+         0,
          {"status: 0 (passed)", "  fcd_mass_flow_range_high_limit_value: 5000 Nm3/h",
           "  fcd_density_base_condition_value: 33.49 kg/m3"}},
         {"level.json", 0, {"status: 0 (passed)", "  lcd_mass_range_low_limit_value: 0 t"}},
-        {"water_flow_error.json", 1,
+        {"water_flow_error.json",
+         1,
          {"status: 6786 (failed)",
           "error: temperature range: high limit at or above 374 \u00b0C for water (attribute 26, detail 130)",
           "findings: 1", "     value 400 degC, limit 374 degC",
@@ -100,7 +103,8 @@ TEST(CheckCommand, JsonReportCarriesTheSameOutcome) {
     EXPECT_EQ(finding["limit"], 374.0);
     EXPECT_EQ(finding["unit"], "degC");
     EXPECT_EQ(finding["unit_code"], 1001);
-    EXPECT_EQ(finding["fields"], nlohmann::json::array({"gpd_temperature_range_high_limit_value", "gpd_medium_selection"}));
+    EXPECT_EQ(finding["fields"],
+              nlohmann::json::array({"gpd_temperature_range_high_limit_value", "gpd_medium_selection"}));
     EXPECT_EQ(report["read_back"]["fcd_temperature_base_condition_value"]["value"], 20.0);
     EXPECT_EQ(report["read_back"]["fcd_temperature_base_condition_value"]["unit"], "degC");
     EXPECT_EQ(report["read_back"]["fcd_temperature_base_condition_value"]["unit_code"], 1001);
@@ -118,7 +122,9 @@ nlohmann::json exampleJson(const std::string& name) {
     return nlohmann::json::parse(file);
 }
 
-nlohmann::json waterFlow() { return exampleJson("water_flow.json"); }
+nlohmann::json waterFlow() {
+    return exampleJson("water_flow.json");
+}
 
 ToolRun checkJson(const std::string& name, const nlohmann::json& configuration, bool json = false) {
     const std::string path = writeFile(name, configuration.dump());
@@ -130,9 +136,14 @@ TEST(CheckCommand, UnitSymbolsBecomeCodesOfTheRecordsProtocol) {
     ASSERT_EQ(symbols.exitCode, 0) << symbols.err;
 
     nlohmann::json fieldbusCodes = waterFlow();
-    fieldbusCodes.update({{"gpd_p_dp_unit", 1133}, {"gpd_static_pressure_unit", 1137}, {"gpd_temperature_unit", 1001},
-                          {"gpd_density_unit", 1097}, {"fcd_mass_flow_unit", 1328}, {"fcd_volume_flow_unit", 1349},
-                          {"fcd_diameter_unit", 1013}, {"fcd_heat_transfer_rate_unit", 1190}});
+    fieldbusCodes.update({{"gpd_p_dp_unit", 1133},
+                          {"gpd_static_pressure_unit", 1137},
+                          {"gpd_temperature_unit", 1001},
+                          {"gpd_density_unit", 1097},
+                          {"fcd_mass_flow_unit", 1328},
+                          {"fcd_volume_flow_unit", 1349},
+                          {"fcd_diameter_unit", 1013},
+                          {"fcd_heat_transfer_rate_unit", 1190}});
     EXPECT_EQ(checkJson("fieldbus_codes.json", fieldbusCodes).out, symbols.out);
 
     // The same symbols with HART: the report is unchanged, the codes are HART's.
@@ -169,9 +180,9 @@ TEST(CheckCommand, AnUntranslatableUnitCodeNamesItsField) {
 
     nlohmann::json badProtocol = waterFlow();
     badProtocol["gpd_communication_type"] = 7;
-    for (const char* unit : {"gpd_p_dp_unit", "gpd_static_pressure_unit", "gpd_temperature_unit", "gpd_density_unit",
-                             "fcd_mass_flow_unit", "fcd_volume_flow_unit", "fcd_diameter_unit",
-                             "fcd_heat_transfer_rate_unit"}) {
+    for (const char* unit :
+         {"gpd_p_dp_unit", "gpd_static_pressure_unit", "gpd_temperature_unit", "gpd_density_unit", "fcd_mass_flow_unit",
+          "fcd_volume_flow_unit", "fcd_diameter_unit", "fcd_heat_transfer_rate_unit"}) {
         badProtocol[unit] = 1;
     }
     const ToolRun protocol = checkJson("bad_protocol.json", badProtocol);
@@ -237,23 +248,22 @@ TEST(CheckCommand, AGasHasNoHeatTransferRateRange) {
         gas["fcd_heat_transfer_rate_unit"] = "kW";
         const ToolRun text = checkJson("gas_heat.json", gas);
         ASSERT_EQ(text.exitCode, 0) << text.out << text.err;
-        for (const char* limit : {"fcd_heat_transfer_rate_range_high_limit_value",
-                                  "fcd_heat_transfer_rate_range_low_limit_value"}) {
+        for (const char* limit :
+             {"fcd_heat_transfer_rate_range_high_limit_value", "fcd_heat_transfer_rate_range_low_limit_value"}) {
             EXPECT_EQ(field(text.out, std::string("  ") + limit),
                       "not derivable (no heat transfer rate is computed (it is disabled, or the medium is a gas))")
                 << "enable " << enable;
         }
         const nlohmann::json report = nlohmann::json::parse(checkJson("gas_heat.json", gas, true).out);
-        for (const char* limit : {"fcd_heat_transfer_rate_range_high_limit_value",
-                                  "fcd_heat_transfer_rate_range_low_limit_value"}) {
+        for (const char* limit :
+             {"fcd_heat_transfer_rate_range_high_limit_value", "fcd_heat_transfer_rate_range_low_limit_value"}) {
             const nlohmann::json& range = report["derived_ranges"][limit];
             EXPECT_EQ(range["derived"], false) << limit << ", enable " << enable;
             EXPECT_TRUE(range["value"].is_null()) << limit << ", enable " << enable;
         }
     }
     // A water flow computes one, and derives its range.
-    const nlohmann::json report =
-        nlohmann::json::parse(checkJson("water_heat.json", waterFlow(), true).out);
+    const nlohmann::json report = nlohmann::json::parse(checkJson("water_heat.json", waterFlow(), true).out);
     const nlohmann::json& range = report["derived_ranges"]["fcd_heat_transfer_rate_range_high_limit_value"];
     EXPECT_EQ(range["derived"], true);
     EXPECT_GT(range["value"].get<double>(), 0.0);
@@ -263,7 +273,8 @@ TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"gpd_calculation_typ": 2})", "gpd_calculation_typ: not a field of the configuration record"},
         {R"({"gpd_p_dp_unit_internal": 133})", "gpd_p_dp_unit_internal: not a field"},
-        {R"({"gpd_calculation_type": "flow"})", "gpd_calculation_type: expected an integer of 0 to 255, found a string"},
+        {R"({"gpd_calculation_type": "flow"})",
+         "gpd_calculation_type: expected an integer of 0 to 255, found a string"},
         {R"({"gpd_calculation_type": 256})", "gpd_calculation_type: 256 is outside 0 to 255"},
         {R"({"gpd_calculation_type": -1})", "gpd_calculation_type: -1 is outside 0 to 255"},
         {R"({"gpd_calculation_type": 2.0})", "gpd_calculation_type: expected an integer of 0 to 255, found a number"},
@@ -291,7 +302,8 @@ TEST(CheckCommand, AFileThatIsNotAUsableConfigurationIsNotChecked) {
     for (const auto& [text, message] : cases) {
         const ToolRun run = orvocalc({"check", writeFile("bad.json", text)});
         EXPECT_EQ(run.exitCode, 2) << text;
-        EXPECT_NE(run.err.find(message), std::string::npos) << text << "\nexpected: " << message << "\ngot: " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos)
+            << text << "\nexpected: " << message << "\ngot: " << run.err;
         EXPECT_EQ(run.out, "") << text;
     }
     // Every problem of a file is listed, not only the first.
@@ -323,7 +335,6 @@ TEST(CheckCommand, AGasStandardVolumeFlowTakesVolumeFlowSymbolsForTheMassFlowUni
     EXPECT_NE(run.out.find("fcd_mass_flow_range_high_limit_value: 5000 Nm3/h\n"), std::string::npos) << run.out;
 }
 
-
 // ---- reading the file ------------------------------------------------------
 
 constexpr std::size_t kSizeLimit = std::size_t{16} << 20;
@@ -339,7 +350,9 @@ bool hasRawControl(const std::string& text) {
     return false;
 }
 
-std::string exampleText(const std::string& name) { return readFile(example(name)); }
+std::string exampleText(const std::string& name) {
+    return readFile(example(name));
+}
 
 // An example with members replaced or added (the value as raw JSON text, so
 // that numbers keep their spelling) or removed (nullopt); the order of the
@@ -448,14 +461,17 @@ TEST(CheckInput, NulBytesAndIllFormedUtf8AreInvalidJson) {
 
 TEST(CheckInput, ControlCharactersAreEscapedInTextAndJson) {
     struct Case {
-        std::string text;         // the configuration
-        std::string escaped;      // what stderr shows
-        std::string jsonKey;      // the problem's key as JSON decodes it
+        std::string text;     // the configuration
+        std::string escaped;  // what stderr shows
+        std::string jsonKey;  // the problem's key as JSON decodes it
     };
     const Case cases[] = {
         {R"({"gpd_\u001b[31m": 1})", "gpd_\\u001b[31m: not a field", "gpd_\x1b[31m"},
         {R"({"a\u007fb\u009bc\u0000d": 1})", "a\\u007fb\\u009bc\\u0000d: not a field",
-         std::string("a\x7f" "b\xc2\x9b" "c\0d", 8)},
+         std::string("a\x7f"
+                     "b\xc2\x9b"
+                     "c\0d",
+                     8)},
         {R"({"gpd_p_dp_unit": "k\u001b]0;title\u0007Pa"})", "'k\\u001b]0;title\\u0007Pa' is not a pressure unit",
          "gpd_p_dp_unit"},
         {R"({"gpd_p_dp_unit": "\u009b31m"})", "'\\u009b31m' is not a pressure unit", "gpd_p_dp_unit"},
@@ -501,29 +517,37 @@ TEST(CheckRequiredFields, AMissingFieldIsReportedAsMissingAndNothingIsChecked) {
         std::vector<std::string> lines;  // of stderr
     };
     const Case cases[] = {
-        {"water_flow.json", {{"gpd_calculation_type", std::nullopt}},
+        {"water_flow.json",
+         {{"gpd_calculation_type", std::nullopt}},
          {"  gpd_calculation_type: missing: required for every calculation type",
           "  required for every calculation type: gpd_communication_type, gpd_calculation_type, gpd_p_dp_unit, "
           "gpd_static_pressure_unit, gpd_temperature_unit, gpd_density_unit; the others depend on "
           "gpd_calculation_type (see orvocalc check --help)"}},
-        {"water_flow.json", {{"gpd_static_pressure_unit", std::nullopt}},
+        {"water_flow.json",
+         {{"gpd_static_pressure_unit", std::nullopt}},
          {"  gpd_static_pressure_unit: missing: required for every calculation type"}},
-        {"water_flow.json", {{"fcd_diameter_unit", std::nullopt}, {"fcd_primary_element", std::nullopt}},
+        {"water_flow.json",
+         {{"fcd_diameter_unit", std::nullopt}, {"fcd_primary_element", std::nullopt}},
          {"  fcd_diameter_unit: missing: required for calculation type 2 (flow)",
           "  fcd_primary_element: missing: required for calculation type 2 (flow)"}},
-        {"water_flow.json", {{"fcd_heat_transfer_rate_unit", std::nullopt}},
+        {"water_flow.json",
+         {{"fcd_heat_transfer_rate_unit", std::nullopt}},
          {"  fcd_heat_transfer_rate_unit: missing: required for calculation type 2 (flow) when "
           "fcd_heat_transfer_rate_enable is not 0"}},
-        {"water_flow.json", {{"fcd_viscosity_enable", "1"}},
+        {"water_flow.json",
+         {{"fcd_viscosity_enable", "1"}},
          {"  fcd_viscosity_unit: missing: required for calculation type 2 (flow) when fcd_viscosity_enable is not 0"}},
-        {"gas_flow_ztable.json", {{"gpd_temperature_range_low_limit_value", std::nullopt}},
+        {"gas_flow_ztable.json",
+         {{"gpd_temperature_range_low_limit_value", std::nullopt}},
          {"  gpd_temperature_range_low_limit_value: missing: required for calculation type 2 (flow)"}},
-        {"level.json", {{"lcd_mass_unit", std::nullopt}, {"gpd_medium_selection", std::nullopt}},
+        {"level.json",
+         {{"lcd_mass_unit", std::nullopt}, {"gpd_medium_selection", std::nullopt}},
          {"  gpd_medium_selection: missing: required for calculation type 3 (level)",
           "  lcd_mass_unit: missing: required for calculation type 3 (level)"}},
         // An unusable calculation type is not missing; the fields of every
         // type still are.
-        {"level.json", {{"gpd_calculation_type", "\"level\""}, {"gpd_density_unit", std::nullopt}},
+        {"level.json",
+         {{"gpd_calculation_type", "\"level\""}, {"gpd_density_unit", std::nullopt}},
          {"  gpd_calculation_type: expected an integer of 0 to 255, found a string",
           "  gpd_density_unit: missing: required for every calculation type"}},
     };
@@ -537,7 +561,8 @@ TEST(CheckRequiredFields, AMissingFieldIsReportedAsMissingAndNothingIsChecked) {
         EXPECT_EQ(run.err.find("unit code 0"), std::string::npos) << run.err;
     }
     const ToolRun level = checkText(edited("level.json", {{"lcd_mass_unit", std::nullopt}}));
-    EXPECT_NE(level.err.find("\n  required for calculation type 3 (level): gpd_communication_type, "), std::string::npos)
+    EXPECT_NE(level.err.find("\n  required for calculation type 3 (level): gpd_communication_type, "),
+              std::string::npos)
         << level.err;
 }
 
@@ -567,7 +592,8 @@ TEST(CheckRequiredFields, EachListedFieldOfTheExamplesIsRequiredAndNoOther) {
                 }
             }
             EXPECT_EQ(missing, isRequired ? std::vector<std::string>{key} : std::vector<std::string>{})
-                << name << " without " << key << '\n' << json.out;
+                << name << " without " << key << '\n'
+                << json.out;
         }
     }
 }
@@ -577,8 +603,10 @@ TEST(CheckRequiredFields, FlagsDecideWhichUnitsAndValuesFlowNeeds) {
         // Heat transfer off: its unit is not read.
         {{{"fcd_heat_transfer_rate_enable", "0"}, {"fcd_heat_transfer_rate_unit", std::nullopt}}, 0},
         // Viscosity on: the Reynolds number is not read, the viscosity unit is.
-        {{{"fcd_viscosity_enable", "1"}, {"fcd_viscosity_unit", "\"Pa.s\""},
-          {"fcd_reynolds_number_base_condition_value", std::nullopt}}, 0},
+        {{{"fcd_viscosity_enable", "1"},
+          {"fcd_viscosity_unit", "\"Pa.s\""},
+          {"fcd_reynolds_number_base_condition_value", std::nullopt}},
+         0},
         {{{"fcd_viscosity_enable", "1"}, {"fcd_reynolds_number_base_condition_value", std::nullopt}}, 2},
     };
     for (const auto& [changes, exitCode] : cases) {
@@ -597,7 +625,8 @@ TEST(CheckUnknownKeys, TheNearestFieldNamesAreSuggested) {
         {"fcd_diameter_ratio_value", {"fcd_diamter_ratio_value"}},
         // Nearest first; a field without its prefix counts as near.
         {"gpd_temprature_unit", {"gpd_temperature_unit", "lcd_leg_temperature_unit"}},
-        {"lcd_volume_range_hihg_limit_value", {"lcd_volume_range_high_limit_value", "lcd_volume_range_low_limit_value"}},
+        {"lcd_volume_range_hihg_limit_value",
+         {"lcd_volume_range_high_limit_value", "lcd_volume_range_low_limit_value"}},
         {"fcd_mass_flow_unti", {"fcd_mass_flow_unit"}},
         {"gpd_p_dp_sensor_xx_limit_value", {"gpd_p_dp_sensor_low_limit_value", "gpd_p_dp_sensor_high_limit_value"}},
         {"fcd_mass_unit", {"lcd_mass_unit"}},
@@ -644,9 +673,9 @@ TEST(CheckFindings, EveryFindingIsListedInTextAndJson) {
                                                         {"fcd_diamter_ratio_value", "0.85"}});
     const ToolRun run = checkText(text);
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    for (const char* line :
-         {"status: 6537 (failed)\n", "findings: 3\n", "  1. error: static pressure range: ", "  2. error: temperature range: ",
-          "  3. warning: diameter ratio: ", "     value 200 bar, limit 101.99999 bar\n", "     value 0.85, limit 0.8\n"}) {
+    for (const char* line : {"status: 6537 (failed)\n", "findings: 3\n", "  1. error: static pressure range: ",
+                             "  2. error: temperature range: ", "  3. warning: diameter ratio: ",
+                             "     value 200 bar, limit 101.99999 bar\n", "     value 0.85, limit 0.8\n"}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << '\n' << run.out;
     }
     const nlohmann::json report = nlohmann::json::parse(checkText(text, true).out);
@@ -724,7 +753,8 @@ TEST(CheckNumbers, EveryNumberIsReadFromItsText) {
         // largest float as the tool prints it included.
         {"lcd_offset_value", "3.4028235e38", ""},
         {"lcd_offset_value", "-3.4028235e38", ""},
-        {"lcd_offset_value", "3.4028236e38", "3.4028236e38 is beyond the single-precision range (largest 3.4028235e38)"},
+        {"lcd_offset_value", "3.4028236e38",
+         "3.4028236e38 is beyond the single-precision range (largest 3.4028235e38)"},
         {"lcd_offset_value", "1e39", "1e39 is beyond the single-precision range (largest 3.4028235e38)"},
         {"lcd_offset_value", "1e-40", ""},  // a subnormal float
         {"lcd_offset_value", "1e-50", "1e-50 underflows: it is too small for single precision and would become 0"},
@@ -753,9 +783,11 @@ TEST(CheckNumbers, EveryNumberIsReadFromItsText) {
             EXPECT_NE(run.exitCode, 2) << c.field << " = " << c.text << '\n' << run.err;
         } else {
             EXPECT_EQ(run.exitCode, 2) << c.field << " = " << c.text;
-            EXPECT_NE(run.err.find("\n  " + (c.problem.find('[') == std::string::npos ? c.field + ": " : "") + c.problem),
-                      std::string::npos)
-                << c.problem << '\n' << run.err;
+            EXPECT_NE(
+                run.err.find("\n  " + (c.problem.find('[') == std::string::npos ? c.field + ": " : "") + c.problem),
+                std::string::npos)
+                << c.problem << '\n'
+                << run.err;
         }
     }
     // A number beyond a double ends the reading: it is named, and no
@@ -783,22 +815,32 @@ TEST(CheckWarnings, AUnitCodeOfAnotherQuantityIsWarnedOfAndTheCheckRunsOn) {
         std::string warning;  // "" for none
     };
     const Case cases[] = {
-        {"water_flow.json", {{"gpd_static_pressure_unit", "1001"}}, "gpd_static_pressure_unit",
+        {"water_flow.json",
+         {{"gpd_static_pressure_unit", "1001"}},
+         "gpd_static_pressure_unit",
          "unit code 1001 is a temperature unit (degC), not a pressure unit: the check accepts it and takes the "
          "values in this unit as they stand"},
-        {"water_flow.json", {{"fcd_mass_flow_unit", "1349"}}, "fcd_mass_flow_unit",
+        {"water_flow.json",
+         {{"fcd_mass_flow_unit", "1349"}},
+         "fcd_mass_flow_unit",
          "unit code 1349 is a volume-flow unit (m3/h), not a mass-flow unit"},
         // A gas whose mass flow is a standard volume flow takes volume flow codes.
-        {"gas_flow_ztable.json", {{"fcd_mass_flow_unit", "1328"}}, "fcd_mass_flow_unit",
+        {"gas_flow_ztable.json",
+         {{"fcd_mass_flow_unit", "1328"}},
+         "fcd_mass_flow_unit",
          "unit code 1328 is a mass-flow unit (t/h), not a volume-flow unit"},
-        {"level.json", {{"gpd_density_unit", "32"}}, "gpd_density_unit",
+        {"level.json",
+         {{"gpd_density_unit", "32"}},
+         "gpd_density_unit",
          "unit code 32 is a temperature unit (degC), not a density unit"},  // HART
         {"water_flow.json", {{"gpd_static_pressure_unit", "1137"}}, "", ""},
         {"gas_flow_ztable.json", {{"fcd_mass_flow_unit", "1349"}}, "", ""},
         // An unknown code is the check's error, not a warning, and leaves
         // the warnings of other fields.
         {"water_flow.json", {{"gpd_static_pressure_unit", "1999"}}, "", ""},
-        {"water_flow.json", {{"gpd_p_dp_unit", "1999"}, {"gpd_density_unit", "1001"}}, "gpd_density_unit",
+        {"water_flow.json",
+         {{"gpd_p_dp_unit", "1999"}, {"gpd_density_unit", "1001"}},
+         "gpd_density_unit",
          "unit code 1001 is a temperature unit (degC), not a density unit"},
     };
     for (const Case& c : cases) {
@@ -816,8 +858,7 @@ TEST(CheckWarnings, AUnitCodeOfAnotherQuantityIsWarnedOfAndTheCheckRunsOn) {
             EXPECT_EQ(report["warnings"], nlohmann::json::array());
             continue;
         }
-        EXPECT_EQ(text.err.rfind("orvocalc: " + path + ": warning: " + c.field + ": " + c.warning, 0), 0U)
-            << text.err;
+        EXPECT_EQ(text.err.rfind("orvocalc: " + path + ": warning: " + c.field + ": " + c.warning, 0), 0U) << text.err;
         ASSERT_EQ(report["warnings"].size(), 1U) << json.out;
         EXPECT_EQ(report["warnings"][0]["key"], c.field);
         EXPECT_EQ(report["warnings"][0]["message"].get<std::string>().rfind(c.warning, 0), 0U);
@@ -833,8 +874,8 @@ TEST(CheckExampleScript, AFileIsNamedFromWhereTheScriptIsCalled) {
     const std::string script = std::string(ORVOCALC_SOURCE_DIR) + "/scripts/check-example.sh";
     const std::string out = folder + "/out.txt";
     const auto runScript = [&](const std::string& file) {
-        const std::string command = "cd '" + folder + "' && ORVOCALC='" + ORVOCALC_BINARY + "' bash '" + script +
-                                    "' " + file + " >'" + out + "' 2>&1";
+        const std::string command = "cd '" + folder + "' && ORVOCALC='" + ORVOCALC_BINARY + "' bash '" + script + "' " +
+                                    file + " >'" + out + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };

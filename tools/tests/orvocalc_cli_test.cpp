@@ -32,44 +32,41 @@ struct ModelCase {
 
 const ModelCase kModelCases[] = {
     {"sgerg88",
-     {"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC", "--standard-density",
-      "0.8", "kg/m3", "--calorific-value", "40", "--co2", "0.015", "--h2", "0.01", "--reference-condition", "2"},
+     {"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC", "--standard-density", "0.8", "kg/m3",
+      "--calorific-value", "40", "--co2", "0.015", "--h2", "0.01", "--reference-condition", "2"},
      [] {
-         return OrvoCalcsClass::gerg88Calc(kFieldbus, 60.0, kBar, 10.0, kCelsius, 2, 0.8, kKgPerM3, 40.0, 0,
-                                           0.015, 0.01);
+         return OrvoCalcsClass::gerg88Calc(kFieldbus, 60.0, kBar, 10.0, kCelsius, 2, 0.8, kKgPerM3, 40.0, 0, 0.015,
+                                           0.01);
      },
      "density"},
     {"aga8-gross1",
-     {"gas", "aga8-gross1", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--standard-density",
-      "0.8", "kg/m3", "--calorific-value", "40", "--co2", "0.015", "--h2", "0.01", "--co", "0.005"},
+     {"gas", "aga8-gross1", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--standard-density", "0.8",
+      "kg/m3", "--calorific-value", "40", "--co2", "0.015", "--h2", "0.01", "--co", "0.005"},
      [] {
-         return OrvoCalcsClass::aga8GrossMethod1Calc(kFieldbus, 6.0, kMPa, 283.15, kKelvin, 0, 40.0, 0, 0.8,
-                                                     kKgPerM3, 0.015, 0.01, 0.005);
+         return OrvoCalcsClass::aga8GrossMethod1Calc(kFieldbus, 6.0, kMPa, 283.15, kKelvin, 0, 40.0, 0, 0.8, kKgPerM3,
+                                                     0.015, 0.01, 0.005);
      },
      "molar density"},
     {"aga8-gross2",
-     {"gas", "aga8-gross2", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--standard-density",
-      "0.8", "kg/m3", "--n2", "0.03", "--co2", "0.015", "--h2", "0.01", "--co", "0.005"},
+     {"gas", "aga8-gross2", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--standard-density", "0.8",
+      "kg/m3", "--n2", "0.03", "--co2", "0.015", "--h2", "0.01", "--co", "0.005"},
      [] {
-         return OrvoCalcsClass::aga8GrossMethod2Calc(kFieldbus, 6.0, kMPa, 283.15, kKelvin, 0, 0.8, kKgPerM3,
-                                                     0.03, 0.015, 0.01, 0.005);
+         return OrvoCalcsClass::aga8GrossMethod2Calc(kFieldbus, 6.0, kMPa, 283.15, kKelvin, 0, 0.8, kKgPerM3, 0.03,
+                                                     0.015, 0.01, 0.005);
      },
      "molar density"},
     {"nx19",
-     {"gas", "nx19", "--pressure", "60", "bar", "--temperature", "283.15", "K", "--standard-density", "0.8",
-      "kg/m3", "--n2", "0.03", "--co2", "0.015"},
-     [] {
-         return OrvoCalcsClass::agaNx19Calc(kFieldbus, 60.0, kBar, 283.15, kKelvin, 0, 0.8, kKgPerM3, 0.03,
-                                            0.015);
-     },
+     {"gas", "nx19", "--pressure", "60", "bar", "--temperature", "283.15", "K", "--standard-density", "0.8", "kg/m3",
+      "--n2", "0.03", "--co2", "0.015"},
+     [] { return OrvoCalcsClass::agaNx19Calc(kFieldbus, 60.0, kBar, 283.15, kKelvin, 0, 0.8, kKgPerM3, 0.03, 0.015); },
      nullptr},
     {"aga8-detail",
      // Any order; components not named are 0.
      {"gas", "aga8-detail", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--composition",
       "ethane=0.05,methane=0.9,N2=0.03,carbon-dioxide=0.015,propane=0.005"},
      [] {
-         return OrvoCalcsClass::aga3Calc(kFieldbus, 6.0, kMPa, 283.15, kKelvin, 0.9, 0.03, 0.015, 0.05, 0.005,
-                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+         return OrvoCalcsClass::aga3Calc(kFieldbus, 6.0, kMPa, 283.15, kKelvin, 0.9, 0.03, 0.015, 0.05, 0.005, 0, 0, 0,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
      },
      "density"},
 };
@@ -94,8 +91,8 @@ TEST(GasCommand, EachModelPrintsExactlyWhatTheLibraryComputesForTheSameInputs) {
 }
 
 TEST(GasCommand, TheSameStateInOtherUnitsOrProtocolsGivesTheSameResult) {
-    const std::vector<std::string> gas{"--standard-density", "0.05", "lb/ft3", "--calorific-value", "40",
-                                       "--co2", "0.01"};
+    const std::vector<std::string> gas{
+        "--standard-density", "0.05", "lb/ft3", "--calorific-value", "40", "--co2", "0.01"};
     const auto sgerg = [&](std::vector<std::string> state) {
         std::vector<std::string> args{"gas", "sgerg88"};
         args.insert(args.end(), state.begin(), state.end());
@@ -126,11 +123,11 @@ TEST(GasCommand, AModelStatusIsPrintedWithItsMeaningAndExitsOne) {
         std::string statusLine;
     };
     const Case cases[] = {
-        {{"gas", "sgerg88", "--pressure", "130", "bar", "--temperature", "10", "degC", "--standard-density",
-          "0.8", "kg/m3", "--calorific-value", "40"},
+        {{"gas", "sgerg88", "--pressure", "130", "bar", "--temperature", "10", "degC", "--standard-density", "0.8",
+          "kg/m3", "--calorific-value", "40"},
          "status 1: pressure above 120 bar or below 0 bar"},
-        {{"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC", "--standard-density",
-          "0.8", "kg/m3", "--calorific-value", "10"},
+        {{"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10", "degC", "--standard-density", "0.8",
+          "kg/m3", "--calorific-value", "10"},
          "status 26: calorific value (at 25 \u00b0C / 0 \u00b0C, 1.01325 bar) outside 20 to 48 MJ/m3"},
         {{"gas", "aga8-detail", "--pressure", "6", "MPa", "--temperature", "283.15", "K", "--composition",
           "methane=0.4,ethane=0.6"},
@@ -139,8 +136,7 @@ TEST(GasCommand, AModelStatusIsPrintedWithItsMeaningAndExitsOne) {
           "methane=0.9"},
          "status 24: the mole fractions sum to less than 0.9999 or more than 1.0001"},
         // Status 27 of NX-19 is not the 27 of SGERG-88.
-        {{"gas", "nx19", "--pressure", "400", "bar", "--temperature", "250", "K", "--standard-density", "0.8",
-          "kg/m3"},
+        {{"gas", "nx19", "--pressure", "400", "bar", "--temperature", "250", "K", "--standard-density", "0.8", "kg/m3"},
          "status 27: the reduced state lies outside every region of the method, or Z is not finite"},
     };
     for (const Case& c : cases) {
@@ -175,8 +171,8 @@ TEST(GasCommand, UnusableInputExitsTwoWithAMessageOnStderrOnly) {
         args.insert(args.end(), b.begin(), b.end());
         return args;
     };
-    const std::vector<std::string> detailState{"gas", "aga8-detail", "--pressure", "6", "MPa",
-                                               "--temperature", "283.15", "K", "--composition"};
+    const std::vector<std::string> detailState{"gas",    "aga8-detail", "--pressure",   "6", "MPa", "--temperature",
+                                               "283.15", "K",           "--composition"};
     const auto detail = [&](const std::string& composition) {
         std::vector<std::string> args = detailState;
         args.push_back(composition);
@@ -192,10 +188,8 @@ TEST(GasCommand, UnusableInputExitsTwoWithAMessageOnStderrOnly) {
         {sgerg({"--pressure", "nan", "bar", "--temperature", "10", "degC"}, gas),
          "--pressure: 'nan' is not a finite number"},
         {sgerg(state, {"--calorific-value", "40"}), "--standard-density or --relative-density is required"},
-        {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--n2", "0.1"}),
-         "--n2"},
-        {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--reference-condition",
-                       "5"}),
+        {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--n2", "0.1"}), "--n2"},
+        {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--reference-condition", "5"}),
          "--reference-condition"},
         {sgerg(state, {"--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--protocol", "modbus"}),
          "--protocol: 'modbus' is not hart, profibus or fieldbus"},
@@ -214,13 +208,13 @@ TEST(GasCommand, UnusableInputExitsTwoWithAMessageOnStderrOnly) {
 
 // ---- ztable ----------------------------------------------------------------
 
-const std::vector<std::string> kSgergGas{"--standard-density", "0.8", "kg/m3", "--calorific-value", "40",
-                                         "--co2", "0.01"};
+const std::vector<std::string> kSgergGas{
+    "--standard-density", "0.8", "kg/m3", "--calorific-value", "40", "--co2", "0.01"};
 
 std::vector<std::string> ztable(const std::string& pressures, const std::string& temperatures,
                                 std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"ztable", "sgerg88", "--pressures", pressures, "bar", "--temperatures",
-                                  temperatures, "degC"};
+    std::vector<std::string> args{"ztable", "sgerg88",        "--pressures", pressures,
+                                  "bar",    "--temperatures", temperatures,  "degC"};
     args.insert(args.end(), kSgergGas.begin(), kSgergGas.end());
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
@@ -237,8 +231,8 @@ TEST(ZTableCommand, CsvHasOneRowPerPressureWithTheFactorsAsTheRecordStoresThem) 
     for (std::size_t i = 0; i < 4; ++i) {
         std::string expected = shortest(static_cast<float>(pressures[i]));
         for (const double t : temperatures) {
-            ASSERT_EQ(OrvoCalcsClass::gerg88Calc(kFieldbus, pressures[i], kBar, t, kCelsius, 0, 0.8, kKgPerM3,
-                                                 40.0, 0, 0.01, 0.0),
+            ASSERT_EQ(OrvoCalcsClass::gerg88Calc(kFieldbus, pressures[i], kBar, t, kCelsius, 0, 0.8, kKgPerM3, 40.0, 0,
+                                                 0.01, 0.0),
                       0);
             expected.append(",").append(shortest(static_cast<float>(OrvoCalcsClass::getCompFactor())));
         }
@@ -337,12 +331,9 @@ TEST(ConvertCommand, ConvertsThroughTheLibraryInSinglePrecision) {
         std::string out;
     };
     const Case cases[] = {
-        {{"1.5", "bar", "kPa"}, "150 kPa\n"},
-        {{"212", "degF", "degC"}, "100 degC\n"},
-        {{"-40", "degF", "degC"}, "-40 degC\n"},
-        {{"0", "K", "degC"}, "-273.15 degC\n"},
-        {{"100", "degC", "K"}, "373.15 K\n"},
-        {{"1", "psi", "kPa", "--protocol", "hart"}, "6.894745 kPa\n"},
+        {{"1.5", "bar", "kPa"}, "150 kPa\n"},     {{"212", "degF", "degC"}, "100 degC\n"},
+        {{"-40", "degF", "degC"}, "-40 degC\n"},  {{"0", "K", "degC"}, "-273.15 degC\n"},
+        {{"100", "degC", "K"}, "373.15 K\n"},     {{"1", "psi", "kPa", "--protocol", "hart"}, "6.894745 kPa\n"},
         {{"1", "torr", "kPa"}, "0.133322 kPa\n"},
     };
     for (const Case& c : cases) {
@@ -415,9 +406,17 @@ TEST(UnitsCommand, ListsEachSymbolWithTheCodeOfEveryProtocol) {
 
 TEST(HelpAndVersion, EveryCommandHasHelpOnStdout) {
     const std::vector<std::vector<std::string>> commands{
-        {"--help"}, {"gas", "--help"}, {"ztable", "--help"}, {"convert", "--help"}, {"check", "--help"},
-        {"units", "--help"}, {"gas", "sgerg88", "--help"}, {"gas", "aga8-gross1", "--help"},
-        {"gas", "aga8-gross2", "--help"}, {"gas", "nx19", "--help"}, {"gas", "aga8-detail", "--help"},
+        {"--help"},
+        {"gas", "--help"},
+        {"ztable", "--help"},
+        {"convert", "--help"},
+        {"check", "--help"},
+        {"units", "--help"},
+        {"gas", "sgerg88", "--help"},
+        {"gas", "aga8-gross1", "--help"},
+        {"gas", "aga8-gross2", "--help"},
+        {"gas", "nx19", "--help"},
+        {"gas", "aga8-detail", "--help"},
         {"ztable", "aga8-detail", "--help"},
     };
     for (const std::vector<std::string>& command : commands) {

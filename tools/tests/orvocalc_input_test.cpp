@@ -16,9 +16,10 @@ using namespace orvocalc_test;
 std::vector<std::string> sgerg(const std::string& pressure, const std::string& pressureUnit,
                                const std::string& temperature, const std::string& temperatureUnit,
                                std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"gas", "sgerg88", "--pressure", pressure, pressureUnit, "--temperature",
-                                  temperature, temperatureUnit, "--standard-density", "0.8", "kg/m3",
-                                  "--calorific-value", "40"};
+    std::vector<std::string> args{
+        "gas",       "sgerg88",       "--pressure",         pressure, pressureUnit, "--temperature",
+        temperature, temperatureUnit, "--standard-density", "0.8",    "kg/m3",      "--calorific-value",
+        "40"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -36,12 +37,11 @@ TEST(UnitSpelling, EverySpellingOfOneStateGivesTheSameZ) {
         std::string pressure, pressureUnit, temperature, temperatureUnit;
     };
     const Case cases[] = {
-        {"60", "bara", "10", "degC"},     {"60", "bar(a)", "10", "degC"},  {"60", "Bar", "10", "degC"},
-        {"60", "BAR", "10", "degC"},      {"60", "BARA", "10", "degC"},    {"6000", "kPa(a)", "10", "degC"},
-        {"6000", "kpa", "10", "degC"},    {"6000", "kPa(abs)", "10", "degC"},
-        {"60", "bar", "10", "C"},         {"60", "bar", "10", "\u2103"},   {"60", "bar", "10", "\u00b0C"},
-        {"60", "bar", "10", "degc"},      {"60", "bar", "10", "DEGC"},     {"60", "bar", "10", "°c"},
-        {"60", "bar", "50", "F"},
+        {"60", "bara", "10", "degC"},  {"60", "bar(a)", "10", "degC"},     {"60", "Bar", "10", "degC"},
+        {"60", "BAR", "10", "degC"},   {"60", "BARA", "10", "degC"},       {"6000", "kPa(a)", "10", "degC"},
+        {"6000", "kpa", "10", "degC"}, {"6000", "kPa(abs)", "10", "degC"}, {"60", "bar", "10", "C"},
+        {"60", "bar", "10", "\u2103"}, {"60", "bar", "10", "\u00b0C"},     {"60", "bar", "10", "degc"},
+        {"60", "bar", "10", "DEGC"},   {"60", "bar", "10", "°c"},          {"60", "bar", "50", "F"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zOf(sgerg(c.pressure, c.pressureUnit, c.temperature, c.temperatureUnit)), reference)
@@ -110,7 +110,8 @@ TEST(GaugePressure, ConvertTakesGaugeCodesAsTheTablesDoAndSaysSo) {
     EXPECT_EQ(barg.out.substr(0, barg.out.find('\n')), "100 kPa");
     EXPECT_NE(barg.out.find("note:"), std::string::npos);
     // A gauge spelling without its own code cannot go into a configuration.
-    const std::string config = writeFile("barg.json", R"({"gpd_communication_type": 2, "gpd_static_pressure_unit": "barg"})");
+    const std::string config =
+        writeFile("barg.json", R"({"gpd_communication_type": 2, "gpd_static_pressure_unit": "barg"})");
     const ToolRun check = orvocalc({"check", config});
     EXPECT_EQ(check.exitCode, 2);
     EXPECT_NE(check.err.find("'barg' is a gauge pressure"), std::string::npos) << check.err;
@@ -118,7 +119,7 @@ TEST(GaugePressure, ConvertTakesGaugeCodesAsTheTablesDoAndSaysSo) {
 
 TEST(ConvertCommand, ConvertsEveryQuantityTheToolLists) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"1", "g/cm3", "kg/m3"}, "1000 kg/m3"},        // density
+        {{"1", "g/cm3", "kg/m3"}, "1000 kg/m3"},  // density
         // Rates go through the per-second base unit in single precision.
         {{"1", "t/h", "kg/h"}, "1000.00006 kg/h"},      // mass flow
         {{"1", "1000m3/d", "m3/d"}, "999.99963 m3/d"},  // volume flow
@@ -190,15 +191,16 @@ TEST(Numbers, ALeadingPlusIsTakenAsASignOnce) {
     const std::string z = zOf(sgerg("60", "bar", "10", "degC", {"--co2", "0.01", "--reference-condition", "0"}));
     ASSERT_NE(z, "<no Z>");
     EXPECT_EQ(zOf(sgerg("+60", "bar", "+10", "degC", {"--co2", "+0.01", "--reference-condition", "+0"})), z);
-    const std::vector<std::string> signedGas{"gas", "sgerg88", "--pressure", "60", "bar", "--temperature", "10",
-                                             "degC", "--standard-density", "+0.8", "kg/m3", "--calorific-value",
-                                             "+40", "--co2", "0.01"};
+    const std::vector<std::string> signedGas{
+        "gas",  "sgerg88", "--pressure",        "60",  "bar",   "--temperature", "10", "degC", "--standard-density",
+        "+0.8", "kg/m3",   "--calorific-value", "+40", "--co2", "0.01"};
     EXPECT_EQ(zOf(signedGas), z);
     EXPECT_EQ(orvocalc({"convert", "+1.5", "bar", "kPa"}).out, "150 kPa\n");
     EXPECT_EQ(orvocalc({"convert", "+1.5e+1", "bar", "kPa"}).out, "1500 kPa\n");
-    const std::vector<std::string> table{"ztable", "sgerg88", "--pressures", "10,30,60", "bar", "--temperatures",
-                                         "-10,10,40", "degC", "--standard-density", "0.8", "kg/m3",
-                                         "--calorific-value", "40"};
+    const std::vector<std::string> table{
+        "ztable",         "sgerg88",           "--pressures", "10,30,60",           "bar",
+        "--temperatures", "-10,10,40",         "degC",        "--standard-density", "0.8",
+        "kg/m3",          "--calorific-value", "40"};
     std::vector<std::string> signedTable = table;
     signedTable[3] = "+10,+30,+60";
     signedTable[6] = "-10,+10,+40";
@@ -253,10 +255,10 @@ TEST(UnknownModel, IsNamedWhateverFollowsIt) {
 TEST(Messages, ControlCharactersOfTheInputReachTheTerminalEscaped) {
     const std::string escape = "\x1b[31m";
     const std::vector<std::string> cases[] = {
-        {"gas", "sg" + escape},                                         // an unknown model
-        {"convert", "1", "bar" + escape, "Pa"},                         // an unknown unit
-        {"units", "--colour" + escape},                                 // an option the parser does not know
-        sgerg("6" + escape, "bar", "10", "degC"),                      // no number
+        {"gas", "sg" + escape},                    // an unknown model
+        {"convert", "1", "bar" + escape, "Pa"},    // an unknown unit
+        {"units", "--colour" + escape},            // an option the parser does not know
+        sgerg("6" + escape, "bar", "10", "degC"),  // no number
     };
     for (const std::vector<std::string>& args : cases) {
         const ToolRun run = orvocalc(args);

@@ -71,12 +71,10 @@ TEST(UnitSymbols, EverySymbolIsAUnitThatItsQuantitysConversionKnows) {
 
 TEST(UnitSymbols, BaseUnitsConvertWithFactorOne) {
     const std::pair<Quantity, std::string_view> baseUnits[] = {
-        {Quantity::kPressure, "kPa"},      {Quantity::kTemperature, "degC"},
-        {Quantity::kDensity, "kg/m3"},     {Quantity::kMassFlow, "kg/s"},
-        {Quantity::kVolumeFlow, "m3/s"},   {Quantity::kHeatTransferRate, "kJ/s"},
-        {Quantity::kLevel, "m"},           {Quantity::kDiameter, "mm"},
-        {Quantity::kVolume, "m3"},         {Quantity::kMass, "kg"},
-        {Quantity::kViscosity, "Pa.s"},
+        {Quantity::kPressure, "kPa"},  {Quantity::kTemperature, "degC"}, {Quantity::kDensity, "kg/m3"},
+        {Quantity::kMassFlow, "kg/s"}, {Quantity::kVolumeFlow, "m3/s"},  {Quantity::kHeatTransferRate, "kJ/s"},
+        {Quantity::kLevel, "m"},       {Quantity::kDiameter, "mm"},      {Quantity::kVolume, "m3"},
+        {Quantity::kMass, "kg"},       {Quantity::kViscosity, "Pa.s"},
     };
     for (const auto& [quantity, symbol] : baseUnits) {
         const UnitSymbol* unit = findUnitSymbol(quantity, symbol);
@@ -95,8 +93,7 @@ TEST(UnitSymbols, RatesPerMinuteHourAndDayAreTheRatePerSecondDivided) {
             if (!unit.symbol.ends_with(suffix)) {
                 continue;
             }
-            const std::string perSecond =
-                std::string(unit.symbol.substr(0, unit.symbol.size() - suffix.size())) + "/s";
+            const std::string perSecond = std::string(unit.symbol.substr(0, unit.symbol.size() - suffix.size())) + "/s";
             const UnitSymbol* sibling = findUnitSymbol(unit.quantity, perSecond);
             if (sibling == nullptr) {
                 continue;

@@ -21,7 +21,6 @@ extern char** environ;
 
 namespace orvocalc_test {
 
-
 struct ToolRun {
     int exitCode = -1;
     std::string out;
@@ -80,7 +79,9 @@ inline ToolRun orvocalc(const std::vector<std::string>& args, const std::string&
     return run;
 }
 
-inline std::string example(const std::string& name) { return std::string(ORVOCALC_EXAMPLES_DIR) + "/" + name; }
+inline std::string example(const std::string& name) {
+    return std::string(ORVOCALC_EXAMPLES_DIR) + "/" + name;
+}
 
 inline std::string shortest(double value) {
     std::array<char, 64> text{};
@@ -104,7 +105,9 @@ inline std::string field(const std::string& out, const std::string& label) {
     return out.substr(from, out.find('\n', from) - from);
 }
 
-inline float leadingNumber(const std::string& text) { return std::stof(text); }
+inline float leadingNumber(const std::string& text) {
+    return std::stof(text);
+}
 
 // The lines of the text, without their line breaks.
 inline std::vector<std::string> lines(const std::string& text) {

@@ -29,8 +29,8 @@ void compare(T value) {
     const std::string got(actual, a.ptr);
     ++checked;
     if (want != got && ++failures <= 20) {
-        std::printf("%s %a: expected %s, got %s\n", sizeof(T) == 4 ? "float" : "double",
-                    static_cast<double>(value), want.c_str(), got.c_str());
+        std::printf("%s %a: expected %s, got %s\n", sizeof(T) == 4 ? "float" : "double", static_cast<double>(value),
+                    want.c_str(), got.c_str());
     }
 }
 
@@ -56,9 +56,8 @@ void sweep(std::mt19937_64& random, int count) {
             compare(v);
         }
     }
-    for (T v : {T(0), T(-0.0), T(1), T(0.1), T(0.3), T(1e20), T(1e-5), T(123456789012.0),
-                std::numeric_limits<T>::max(), std::numeric_limits<T>::min(),
-                std::numeric_limits<T>::denorm_min(), std::numeric_limits<T>::infinity(),
+    for (T v : {T(0), T(-0.0), T(1), T(0.1), T(0.3), T(1e20), T(1e-5), T(123456789012.0), std::numeric_limits<T>::max(),
+                std::numeric_limits<T>::min(), std::numeric_limits<T>::denorm_min(), std::numeric_limits<T>::infinity(),
                 -std::numeric_limits<T>::infinity()}) {
         compare(v);
     }

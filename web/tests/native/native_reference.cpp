@@ -152,8 +152,8 @@ json propertiesJson(const GasProperties& p) {
         {"isentropicExponent", &P::isentropicExponent},
         {"helmholtzEnergyJPerMol", &P::helmholtzEnergyJPerMol},
     };
-    json out = {{"status", p.status}, {"densityRootCount", p.densityRootCount},
-                {"densityRootIndex", p.densityRootIndex}};
+    json out = {
+        {"status", p.status}, {"densityRootCount", p.densityRootCount}, {"densityRootIndex", p.densityRootIndex}};
     for (const auto& [name, member] : kMembers) out[name] = bits(p.*member);
     return out;
 }
@@ -234,7 +234,9 @@ json gas(const json& request) {
                                          unitCode(t, cli::Quantity::kTemperature, inputs.communicationType)};
     if (!request.value("properties", false)) {
         const cli::GasResult r = cli::runGasModel(model->model, inputs, pressure, temperature);
-        return {{"status", r.status}, {"warning", r.warning}, {"z", bits(r.compressibilityFactor)},
+        return {{"status", r.status},
+                {"warning", r.warning},
+                {"z", bits(r.compressibilityFactor)},
                 {"density", bits(r.density)}};
     }
     // As the tool's gas command with --properties: the result from the
