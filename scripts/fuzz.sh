@@ -24,7 +24,7 @@ jobs="${FUZZ_JOBS:-1}"
 
 # The targets, one per fuzz/fuzz_*.cpp; a new target is added here too.
 all_targets=(fuzz_aga3 fuzz_aga8_gross_method1 fuzz_aga8_gross_method2 fuzz_aga_nx19 fuzz_check_config
-             fuzz_cli_config_reader fuzz_gerg88 fuzz_value_conversions)
+             fuzz_cli_config_reader fuzz_gas_properties fuzz_gerg88 fuzz_value_conversions)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 for t in "${targets[@]}"; do

@@ -274,6 +274,8 @@ TEST(Aga8DetailProperties, RefusedInputsEachTheirOwnStatus) {
         {"fraction negative", 6.0, 300.0, &negative, kGasPropertiesNegativeFraction},
         {"sum above 1 + 1e-4", 6.0, 300.0, &high, kGasPropertiesFractionSum},
         {"no density that high", 1e4, 300.0, &kGulfCoast, kGasPropertiesNoDensity},
+        // P / (R T) overflows: no density can be checked against it.
+        {"the largest pressure", std::numeric_limits<double>::max(), 31.0, &kGulfCoast, kGasPropertiesNoDensity},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -304,6 +304,41 @@ TEST(Gerg2008Roots, LiquidLikeRootsAtLowPressure) {
     EXPECT_LT(p.compressibilityFactor, 1e-4);
 }
 
+TEST(Gerg2008Roots, ADensityWhosePressureIsNotPositiveIsNoRoot) {
+    // Where the pressure's slope is huge (far below the extended range, or on
+    // a liquid branch at a pressure near 0) the last bits of a density span a
+    // pressure larger than the one asked for; such a density must still give
+    // a positive pressure to count, so Z never comes out negative.
+    const struct {
+        double pressureMPa;
+        double temperatureK;
+        Composition gas;
+        DensityRoot root;
+    } cases[] = {
+        {46.4863813229572, 32.349889372091248,
+         compositionOf({{Component::Methane, 0.58880684249348125},
+                        {Component::Nitrogen, 0.083650997041511743},
+                        {Component::NormalOctane, 0.11311313493069519},
+                        {Component::NormalNonane, 0.21442902553431167}}),
+         DensityRoot::GasLike},
+        {1.5197906142859598e-47, 193.05882352941177,
+         compositionOf({{Component::Methane, 0.32616972671122768},
+                        {Component::NormalButane, 2.4170751343817246e-47},
+                        {Component::NormalOctane, 0.11873536960261724},
+                        {Component::NormalDecane, 0.27641932481597425},
+                        {Component::Argon, 0.27867557887018074}}),
+         DensityRoot::LiquidLike},
+    };
+    for (const auto& c : cases) {
+        const GasProperties p = at(c.pressureMPa, c.temperatureK, c.gas, c.root);
+        if (p.status == kGasPropertiesNoDensity) continue;
+        ASSERT_TRUE(p.status == kGasPropertiesOk || p.status == kGasPropertiesOutsideNormalRange ||
+                    p.status == kGasPropertiesOutsideExtendedRange)
+            << p.status;
+        EXPECT_GT(p.compressibilityFactor, 0.0) << c.pressureMPa << " MPa, " << c.temperatureK << " K";
+    }
+}
+
 TEST(Gerg2008Roots, OneRootEveryChoiceAlike) {
     const StateCase cases[] = {
         {"pipeline", 6.0, 283.15, &kNaturalGas, DensityRoot::Stable},

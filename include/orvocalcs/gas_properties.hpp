@@ -158,7 +158,9 @@ ORVOCALCS_API GasProperties computeGerg2008(const Gerg2008Input& input) noexcept
 // GERG-2008 at pressure and temperature, Z and mass density (kg/m3) only, in
 // the shape of the other gas models (DensityKind::MassKgPerM3; relative
 // density and calorific value 0). The same root, Z and density, bit for
-// bit, as computeGerg2008, and the same statuses.
+// bit, as computeGerg2008, and the same statuses but one: where
+// computeGerg2008 finds a property with no finite value (59, at absurd
+// states), Z and density are still finite and come with the range status.
 ORVOCALCS_API GasResult computeGerg2008Density(const Gerg2008Input& input) noexcept;
 
 // GERG-2008 at molar density and temperature: the pressure and every

@@ -286,8 +286,11 @@ GasProperties properties(const Aga8DetailInput& input) {
     HelmholtzDerivatives h = Density(gas, t, D).derivatives();
     // The search ends at a density; it is a root when its pressure is the
     // one asked for and rises with density.
+    // A pressure so large that P/(R T) overflows compares with anything, so
+    // the reduced pressure must be finite as well.
     const double target = P / (kGasConstantMPa * T);
-    if (!(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) || !(1.0 + h.d1 + h.d2 > 0.0)) {
+    if (!std::isfinite(target) || !(std::fabs(D * (1.0 + h.d1) - target) <= kPressureTolerance * target) ||
+        !(1.0 + h.d1 + h.d2 > 0.0)) {
         return refusedProperties(kGasPropertiesNoDensity);
     }
     const idealgas::Part ideal = idealgas::evaluate(gas.ideal, T, D);

@@ -59,7 +59,11 @@ Root solve(const Gerg2008Input& input, const Mixture& mixture, const Temperature
         const PressureTerms p = pressureTerms(mixture, terms, found.delta[k]);
         const double pressure = found.delta[k] * (1.0 + p.d1) * scale;
         const double resolution = kDensityBits * found.delta[k] * (1.0 + p.d1 + p.d2) * scale;
-        if (!(std::fabs(pressure - pressureKPa) <= kPressureTolerance * pressureKPa + resolution)) {
+        // The resolution grows with the slope: far outside the range (a few
+        // tens of kelvin) it can exceed the pressure itself, so a density
+        // whose pressure is not even positive is never taken for a root.
+        if (!(std::fabs(pressure - pressureKPa) <= kPressureTolerance * pressureKPa + resolution) ||
+            !(pressure > 0.0)) {
             continue;
         }
         delta[root.count] = found.delta[k];
