@@ -10,22 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium cmake ninja-build g++ nlohmann-json3-dev)
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-  else
-    echo "missing packages: ${missing[*]} (install them with apt-get as root)" >&2
-    exit 1
-  fi
-fi
+# Debian's emscripten and chromium (and node and npm when there are none)
+# besides the packages of the native build.
+extra=(emscripten chromium)
+command -v node >/dev/null || extra+=(nodejs)
+command -v npm >/dev/null || extra+=(npm)
+bash scripts/install-deps.sh "${extra[@]}"
 
 # The npm packages, again only when the lock file changed since the last
 # install; npm's download cache stays in build/.

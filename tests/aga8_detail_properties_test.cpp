@@ -20,6 +20,7 @@ namespace OrvoCalcs {
 namespace {
 
 using propertychecks::expectClose;
+using propertychecks::expectReferenceOutputs;
 using propertychecks::sameBits;
 using reference::compositionOf;
 
@@ -70,24 +71,9 @@ TEST(Aga8DetailPropertiesReference, ReproducesTheReferenceStates) {
         // limits allow (and 400 K lies outside its range).
         const bool inRange = state.fractions != reference::kAllComponents;
         EXPECT_EQ(p.status, inRange ? kGasPropertiesOk : kGasPropertiesOutsideNormalRange);
-        const double RT = kR * T;
-        const double tolerance = 1e-8;
-        expectClose("M", p.molarMassGPerMol, r.molarMass, tolerance);
         expectClose("density", p.molarDensityMolPerDm3, r.density, 1e-9);
         expectClose("Z", p.compressibilityFactor, r.z, 1e-9);
-        expectClose("dP/drho", p.dPdRhoMPaDm3PerMol * 1000.0, r.dPdD, tolerance);
-        expectClose("d2P/drho2", p.d2PdRho2MPaDm6PerMol2 * 1000.0, r.d2PdD2, tolerance);
-        expectClose("dP/dT", p.dPdTMPaPerK * 1000.0, r.dPdT, tolerance);
-        expectClose("U", p.internalEnergyJPerMol, r.U, tolerance, RT);
-        expectClose("H", p.enthalpyJPerMol, r.H, tolerance, RT);
-        expectClose("S", p.entropyJPerMolK, r.S, tolerance, kR);
-        expectClose("Cv", p.isochoricHeatCapacityJPerMolK, r.Cv, tolerance);
-        expectClose("Cp", p.isobaricHeatCapacityJPerMolK, r.Cp, tolerance);
-        expectClose("W", p.speedOfSoundMPerS, r.W, tolerance);
-        expectClose("G", p.gibbsEnergyJPerMol, r.G, tolerance, RT);
-        expectClose("kappa", p.isentropicExponent, r.kappa, tolerance);
-        expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance,
-                    1.0 / (r.density * r.Cp));
+        expectReferenceOutputs(p, r, T, kR, 1e-8);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "gas_property_reference_points.hpp"
 #include "orvocalcs/gas_properties.hpp"
 
 namespace OrvoCalcs::propertychecks {
@@ -57,6 +58,28 @@ inline bool sameBits(const GasProperties& a, const GasProperties& b) {
 inline void expectClose(const char* what, double actual, double expected, double tolerance, double scale = 0.0) {
     const double reference = std::fmax(std::fabs(expected), scale);
     EXPECT_LE(std::fabs(actual - expected), tolerance * reference) << what << ": " << actual << " against " << expected;
+}
+
+// Every output the reference gives beside density and Z, in the reference's
+// units (kPa, K/kPa), within tolerance relative; the values that nearly
+// cancel against R T (U, H, G), R (S) or the size of their terms (the
+// Joule-Thomson coefficient, two terms of about 1/(rho Cp)).
+inline void expectReferenceOutputs(const GasProperties& p, const reference::Outputs& r, double T, double R,
+                                   double tolerance) {
+    const double RT = R * T;
+    expectClose("M", p.molarMassGPerMol, r.molarMass, tolerance);
+    expectClose("dP/drho", p.dPdRhoMPaDm3PerMol * 1000.0, r.dPdD, tolerance);
+    expectClose("d2P/drho2", p.d2PdRho2MPaDm6PerMol2 * 1000.0, r.d2PdD2, tolerance);
+    expectClose("dP/dT", p.dPdTMPaPerK * 1000.0, r.dPdT, tolerance);
+    expectClose("U", p.internalEnergyJPerMol, r.U, tolerance, RT);
+    expectClose("H", p.enthalpyJPerMol, r.H, tolerance, RT);
+    expectClose("S", p.entropyJPerMolK, r.S, tolerance, R);
+    expectClose("Cv", p.isochoricHeatCapacityJPerMolK, r.Cv, tolerance);
+    expectClose("Cp", p.isobaricHeatCapacityJPerMolK, r.Cp, tolerance);
+    expectClose("W", p.speedOfSoundMPerS, r.W, tolerance);
+    expectClose("G", p.gibbsEnergyJPerMol, r.G, tolerance, RT);
+    expectClose("kappa", p.isentropicExponent, r.kappa, tolerance);
+    expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance, 1.0 / (r.density * r.Cp));
 }
 
 // Relations among the outputs of one state, each within tolerance

@@ -16,6 +16,7 @@ namespace OrvoCalcs {
 namespace {
 
 using propertychecks::expectClose;
+using propertychecks::expectReferenceOutputs;
 using propertychecks::sameBits;
 using reference::compositionOf;
 
@@ -57,24 +58,6 @@ GasProperties atDensity(double rho, double T, const Composition& gas) {
 // ---- Reference states ---------------------------------------------------------
 
 // Every output against the reference, the reference's units converted.
-void expectOutputs(const GasProperties& p, const reference::Outputs& r, double T, double tolerance) {
-    const double RT = kR * T;
-    expectClose("M", p.molarMassGPerMol, r.molarMass, tolerance);
-    expectClose("dP/drho", p.dPdRhoMPaDm3PerMol * 1000.0, r.dPdD, tolerance);
-    expectClose("d2P/drho2", p.d2PdRho2MPaDm6PerMol2 * 1000.0, r.d2PdD2, tolerance);
-    expectClose("dP/dT", p.dPdTMPaPerK * 1000.0, r.dPdT, tolerance);
-    expectClose("U", p.internalEnergyJPerMol, r.U, tolerance, RT);
-    expectClose("H", p.enthalpyJPerMol, r.H, tolerance, RT);
-    expectClose("S", p.entropyJPerMolK, r.S, tolerance, kR);
-    expectClose("Cv", p.isochoricHeatCapacityJPerMolK, r.Cv, tolerance);
-    expectClose("Cp", p.isobaricHeatCapacityJPerMolK, r.Cp, tolerance);
-    expectClose("W", p.speedOfSoundMPerS, r.W, tolerance);
-    expectClose("G", p.gibbsEnergyJPerMol, r.G, tolerance, RT);
-    expectClose("kappa", p.isentropicExponent, r.kappa, tolerance);
-    // The Joule-Thomson coefficient is the difference of two terms of about
-    // 1/(rho Cp) each.
-    expectClose("Joule-Thomson", p.jouleThomsonKPerMPa / 1000.0, r.jouleThomson, tolerance, 1.0 / (r.density * r.Cp));
-}
 
 TEST(Gerg2008Reference, ReproducesTheReferenceStates) {
     for (const reference::State& state : reference::kStates) {
@@ -89,7 +72,7 @@ TEST(Gerg2008Reference, ReproducesTheReferenceStates) {
         EXPECT_EQ(p.densityRootCount, 1);
         expectClose("density", p.molarDensityMolPerDm3, r.density, 1e-9);
         expectClose("Z", p.compressibilityFactor, r.z, 1e-9);
-        expectOutputs(p, r, T, 1e-8);
+        expectReferenceOutputs(p, r, T, kR, 1e-8);
         expectClose("d2P/dT drho", p.d2PdTdRhoMPaDm3PerMolK * 1000.0, r.d2PdTD, 1e-8);
         expectClose("A", p.helmholtzEnergyJPerMol, r.A, 1e-8, kR * T);
 
@@ -97,7 +80,7 @@ TEST(Gerg2008Reference, ReproducesTheReferenceStates) {
         const GasProperties d = atDensity(r.density, T, gas);
         EXPECT_EQ(d.status, p.status);
         expectClose("pressure at the density", d.pressureMPa, P, 1e-9);
-        expectOutputs(d, r, T, 1e-8);
+        expectReferenceOutputs(d, r, T, kR, 1e-8);
     }
 }
 
