@@ -33,8 +33,6 @@ constexpr std::array<UnitQuantity, kQuantityCount> kLibraryQuantity{
     UnitQuantity::Mass,     UnitQuantity::Viscosity,
 };
 
-constexpr uint16_t kKelvin = 0;  // internal code
-
 bool isSymbolOf(Quantity quantity, std::string_view symbol) {
     return quantity == Quantity::kPressure ? findPressureSpelling(symbol).unit != nullptr
                                            : findUnitSymbol(quantity, symbol) != nullptr;
@@ -90,7 +88,7 @@ int runConvert(const ConvertText& text) {
     const UnitQuantity libraryQuantity = kLibraryQuantity[static_cast<std::size_t>(*quantity)];
 
     if (*quantity == Quantity::kTemperature) {
-        if (const std::optional<uint16_t> kelvin = protocolCodeFor(*communicationType, kKelvin)) {
+        if (const std::optional<uint16_t> kelvin = protocolCodeFor(*communicationType, internalunit::kKelvin)) {
             const ConversionResult absolute =
                 convertValue(libraryQuantity, *communicationType, *number.value, *from.protocolCode, *kelvin);
             if (absolute.status == kConversionOk && absolute.value < 0.0) {

@@ -26,8 +26,6 @@ constexpr std::array<GasModelInfo, 6> kGasModels{{
 }};
 
 // Internal codes of the units the property functions take.
-constexpr uint16_t kInternalMPa = 132;
-constexpr uint16_t kInternalKelvin = 0;
 
 Composition compositionOf(const GasInputs& in) {
     Composition gas{};
@@ -45,8 +43,8 @@ int32_t unitStatus(int32_t conversionStatus, bool pressure) {
 // The state in MPa and K through the library's conversion; 0 or the status.
 int32_t stateInModelUnits(const GasInputs& in, ProtocolValue pressure, ProtocolValue temperature, double& mpa,
                           double& kelvin) {
-    const std::optional<uint16_t> mpaCode = protocolCodeFor(in.communicationType, kInternalMPa);
-    const std::optional<uint16_t> kelvinCode = protocolCodeFor(in.communicationType, kInternalKelvin);
+    const std::optional<uint16_t> mpaCode = protocolCodeFor(in.communicationType, internalunit::kMPa);
+    const std::optional<uint16_t> kelvinCode = protocolCodeFor(in.communicationType, internalunit::kKelvin);
     if (!mpaCode || !kelvinCode) return 35;
     const ConversionResult p =
         convertValue(UnitQuantity::Pressure, in.communicationType, pressure.value, pressure.unitCode, *mpaCode);

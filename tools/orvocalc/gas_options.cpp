@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "orvocalc/ascii_case.hpp"
 #include "orvocalc/command_support.hpp"
 #include "orvocalc/protocol_codes.hpp"
 
@@ -33,22 +34,13 @@ constexpr std::array<CalorificValueUnit, 3> kCalorificValueUnits{{
     {"BTU/ft3", 0.03725894580783128},
 }};
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 double readCalorificValue(const std::vector<std::string>& tokens) {
     const double value = readNumber("--calorific-value", tokens.at(0), Precision::Double);
     if (tokens.size() == 1) {
         return value;  // MJ/m3, as before units were accepted
     }
     for (const CalorificValueUnit& unit : kCalorificValueUnits) {
-        if (sameIgnoringCase(unit.symbol, tokens[1])) {
+        if (equalIgnoringCase(unit.symbol, tokens[1])) {
             return value * unit.toMJPerM3;
         }
     }
@@ -66,12 +58,9 @@ ProtocolValue readValueWithUnit(const std::string& option, const std::vector<std
 // density, so one run with 1 kg/m3 gives the factor.
 ProtocolValue standardDensityForRelativeDensity(const GasModelInfo& model, const GasInputs& inputs,
                                                 double relativeDensity) {
-    constexpr uint16_t kKgPerM3 = 97;
-    constexpr uint16_t kBar = 137;
-    constexpr uint16_t kCelsius = 1;
-    const std::optional<uint16_t> density = protocolCodeFor(inputs.communicationType, kKgPerM3);
-    const std::optional<uint16_t> bar = protocolCodeFor(inputs.communicationType, kBar);
-    const std::optional<uint16_t> celsius = protocolCodeFor(inputs.communicationType, kCelsius);
+    const std::optional<uint16_t> density = protocolCodeFor(inputs.communicationType, internalunit::kKgPerM3);
+    const std::optional<uint16_t> bar = protocolCodeFor(inputs.communicationType, internalunit::kBar);
+    const std::optional<uint16_t> celsius = protocolCodeFor(inputs.communicationType, internalunit::kCelsius);
     if (!density || !bar || !celsius) {
         throw InputError("--relative-density: the protocol has no code for kg/m3, bar or degC");
     }
@@ -124,21 +113,16 @@ std::optional<AtmosphericPressure> readAtmosphericPressure(const GasOptionText& 
     return AtmosphericPressure{value, *unit.protocolCode};
 }
 
-StatePressure readStatePressure(std::string_view value, std::string_view unitText, uint8_t communicationType,
-                                const std::optional<AtmosphericPressure>& atmospheric) {
-    StatePressure state;
-    const ParsedNumber number = parseNumber(value, Precision::Single);
-    if (!number.value) {
-        state.problem = "'" + std::string(value) + "' " + number.problem;
-        return state;
-    }
+StatePressureUnit resolveStatePressureUnit(std::string_view unitText, uint8_t communicationType,
+                                           const std::optional<AtmosphericPressure>& atmospheric) {
+    StatePressureUnit state;
     const Quantity pressure[] = {Quantity::kPressure};
     const UnitResolution unit = resolveUnit(pressure, unitText, communicationType, GaugeUse::Flagged);
     if (!unit.protocolCode) {
         state.problem = unit.error;
         return state;
     }
-    state.pressure = {*number.value, *unit.protocolCode};
+    state.protocolCode = *unit.protocolCode;
     if (unit.reference != PressureReference::Gauge) {
         return state;
     }
@@ -156,20 +140,41 @@ StatePressure readStatePressure(std::string_view value, std::string_view unitTex
         state.problem = std::string("the atmospheric pressure does not convert: ") + conversionStatusText(air.status);
         return state;
     }
-    state.pressure.value += air.value;
+    state.added = air.value;
     state.madeAbsolute = true;
     // psig becomes psia (both convert as psi); barg and the like become the
     // plain unit, whose code they already carry.
-    constexpr uint16_t kPsia = 142;
     const UnitSymbol* plain = findPressureSpelling(unitText).unit;
     if (findUnitSymbol(Quantity::kPressure, unitText) != nullptr) {
-        if (const std::optional<uint16_t> psia = protocolCodeFor(communicationType, kPsia)) {
-            state.pressure.unitCode = *psia;
-            plain = findUnitByInternalCode(Quantity::kPressure, kPsia);
+        if (const std::optional<uint16_t> psia = protocolCodeFor(communicationType, internalunit::kPsia)) {
+            state.protocolCode = *psia;
+            plain = findUnitByInternalCode(Quantity::kPressure, internalunit::kPsia);
         }
     }
     state.absoluteUnit = std::string(plain->symbol);
     return state;
+}
+
+StatePressure statePressureIn(std::string_view value, const StatePressureUnit& unit) {
+    StatePressure state;
+    const ParsedNumber number = parseNumber(value, Precision::Single);
+    if (!number.value) {
+        state.problem = "'" + std::string(value) + "' " + number.problem;
+        return state;
+    }
+    if (!unit.problem.empty()) {
+        state.problem = unit.problem;
+        return state;
+    }
+    state.pressure = {*number.value + unit.added, unit.protocolCode};
+    state.madeAbsolute = unit.madeAbsolute;
+    state.absoluteUnit = unit.absoluteUnit;
+    return state;
+}
+
+StatePressure readStatePressure(std::string_view value, std::string_view unitText, uint8_t communicationType,
+                                const std::optional<AtmosphericPressure>& atmospheric) {
+    return statePressureIn(value, resolveStatePressureUnit(unitText, communicationType, atmospheric));
 }
 
 std::array<double, kGasComponentCount> readComposition(std::string_view text) {

@@ -70,6 +70,20 @@ struct StatePressure {
 StatePressure readStatePressure(std::string_view value, std::string_view unit, uint8_t communicationType,
                                 const std::optional<AtmosphericPressure>& atmospheric);
 
+// The unit of readStatePressure resolved once, for many values in it (a
+// states file's pressure column): the code the model is given and what is
+// added to each value, or the problem of the unit.
+struct StatePressureUnit {
+    uint16_t protocolCode = 0;
+    double added = 0.0;  // the atmospheric pressure in the gauge unit
+    bool madeAbsolute = false;
+    std::string absoluteUnit;
+    std::string problem;
+};
+StatePressureUnit resolveStatePressureUnit(std::string_view unit, uint8_t communicationType,
+                                           const std::optional<AtmosphericPressure>& atmospheric);
+StatePressure statePressureIn(std::string_view value, const StatePressureUnit& unit);
+
 // The model's inputs other than the state. Options that the states file may
 // supply (the composition) are left at 0 when not given.
 GasInputs readGasInputs(const GasModelInfo& model, const GasOptionText& text);

@@ -38,6 +38,7 @@ struct StatesHeader {
     std::size_t pressure = 0;     // index of the pressure column
     std::size_t temperature = 0;  // index of the temperature column
     std::string pressureUnit;
+    StatePressureUnit pressureCode;    // the column's unit resolved once for every row
     std::string absolutePressureUnit;  // set when the column holds gauge pressures
     std::string temperatureUnit;
     uint16_t temperatureCode = 0;
@@ -89,8 +90,8 @@ std::string allowedColumns(const GasModelInfo& model) {
     return names;
 }
 
-StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string>& fields, const GasOptionText& text,
-                        uint8_t communicationType) {
+StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string>& fields,
+                        const std::optional<AtmosphericPressure>& atmospheric, uint8_t communicationType) {
     StatesHeader header;
     std::vector<bool> seenComponent(kGasComponentCount, false);
     bool seen[static_cast<std::size_t>(Column::Component)] = {};
@@ -103,14 +104,14 @@ StatesHeader readHeader(const GasModelInfo& model, const std::vector<std::string
                 throw InputError("--states: the " + name + " column needs its unit: " + name + " [UNIT]");
             }
             if (isPressure) {
-                // The unit alone decides whether the column is usable; "0"
-                // stands for the values.
-                const StatePressure check =
-                    readStatePressure("0", unit, communicationType, readAtmosphericPressure(text, communicationType));
-                if (!check.problem.empty()) throw InputError("--states: pressure column: " + check.problem);
+                // The unit alone decides whether the column is usable.
+                header.pressureCode = resolveStatePressureUnit(unit, communicationType, atmospheric);
+                if (!header.pressureCode.problem.empty()) {
+                    throw InputError("--states: pressure column: " + header.pressureCode.problem);
+                }
                 header.pressure = i;
                 header.pressureUnit = unit;
-                if (check.madeAbsolute) header.absolutePressureUnit = check.absoluteUnit;
+                header.absolutePressureUnit = header.pressureCode.absoluteUnit;
             } else {
                 header.temperatureCode =
                     readUnit("--states: temperature column", Quantity::kTemperature, unit, communicationType);
@@ -159,7 +160,7 @@ struct StateRow {
 };
 
 StateRow readRow(const StatesHeader& header, const std::vector<std::string>& fields, std::size_t line,
-                 const GasInputs& inputs, const std::optional<AtmosphericPressure>& atmospheric) {
+                 const GasInputs& inputs) {
     StateRow row;
     row.report.line = line;
     row.inputs = inputs;
@@ -173,8 +174,7 @@ StateRow readRow(const StatesHeader& header, const std::vector<std::string>& fie
     for (std::size_t i = 0; i < fields.size() && row.report.inputProblem.empty(); ++i) {
         const HeaderColumn& column = header.columns[i];
         if (column.column == Column::Pressure) {
-            const StatePressure pressure =
-                readStatePressure(fields[i], header.pressureUnit, inputs.communicationType, atmospheric);
+            const StatePressure pressure = statePressureIn(fields[i], header.pressureCode);
             if (!pressure.problem.empty()) {
                 row.report.inputProblem = "pressure: " + pressure.problem;
             } else {
@@ -320,10 +320,10 @@ int runGasStates(const GasModelInfo& model, const GasOptionText& text, const Gas
         if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
         const std::vector<std::string> fields = splitCsvLine(line);
         if (!header) {
-            header = readHeader(model, fields, text, inputs.communicationType);
+            header = readHeader(model, fields, atmospheric, inputs.communicationType);
             continue;
         }
-        rows.push_back(readRow(*header, fields, lineNumber, inputs, atmospheric));
+        rows.push_back(readRow(*header, fields, lineNumber, inputs));
     }
     if (!header) {
         throw InputError("--states: '" + text.states + "' has no header line (pressure [UNIT],temperature [UNIT])");

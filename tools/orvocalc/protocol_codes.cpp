@@ -3,10 +3,10 @@
 #include <orvocalcs/orvo_db_class.hpp>
 
 #include <array>
-#include <cctype>
 #include <limits>
 #include <vector>
 
+#include "orvocalc/ascii_case.hpp"
 #include "orvocalc/number_format.hpp"
 
 namespace OrvoCalcs::cli {
@@ -34,14 +34,6 @@ const std::vector<int32_t>& inverseTable(uint8_t communicationType) {
         }
     }
     return table;
-}
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
 }
 
 std::string quantityList(std::span<const Quantity> quantities) {
@@ -72,7 +64,7 @@ std::string communicationTypeName(uint8_t communicationType) {
 
 std::optional<uint8_t> communicationTypeFromText(std::string_view text) {
     static constexpr std::array<std::string_view, kCommunicationTypeCount> kNames{"hart", "profibus", "fieldbus"};
-    const std::string name = lower(text);
+    const std::string name = lowerAscii(text);
     for (uint8_t type = 0; type < kCommunicationTypeCount; ++type) {
         if (name == kNames[type] || name == std::to_string(type)) {
             return type;

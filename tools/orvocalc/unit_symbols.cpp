@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "orvocalc/ascii_case.hpp"
+
 namespace OrvoCalcs::cli {
 
 namespace {
@@ -300,22 +302,6 @@ std::optional<Quantity> quantityFromName(std::string_view name) {
     return std::nullopt;
 }
 
-namespace {
-
-char lowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerCase(a[i]) != lowerCase(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 const UnitSymbol* findUnitSymbol(Quantity quantity, std::string_view symbol) {
     for (const UnitSymbol& unit : kUnitSymbols) {
         if (unit.quantity == quantity && unit.symbol == symbol) {
@@ -353,12 +339,10 @@ constexpr std::array<ReferenceSuffix, 5> kReferenceSuffixes{{
 }};
 
 // The codes whose symbol states the reference.
-constexpr uint16_t kPsiaCode = 142;
-constexpr uint16_t kPsigCode = 143;
 
 PressureReference referenceOfCode(uint16_t internalCode) {
-    if (internalCode == kPsiaCode) return PressureReference::Absolute;
-    if (internalCode == kPsigCode) return PressureReference::Gauge;
+    if (internalCode == internalunit::kPsia) return PressureReference::Absolute;
+    if (internalCode == internalunit::kPsig) return PressureReference::Gauge;
     return PressureReference::Unstated;
 }
 

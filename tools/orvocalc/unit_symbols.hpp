@@ -24,6 +24,18 @@ enum class Quantity : uint8_t {
 
 inline constexpr std::size_t kQuantityCount = 11;
 
+// The library's internal codes of the units the tool names in its own code
+// (the symbol table below holds them all).
+namespace internalunit {
+inline constexpr uint16_t kKelvin = 0;
+inline constexpr uint16_t kCelsius = 1;
+inline constexpr uint16_t kKgPerM3 = 97;
+inline constexpr uint16_t kMPa = 132;
+inline constexpr uint16_t kBar = 137;
+inline constexpr uint16_t kPsia = 142;
+inline constexpr uint16_t kPsig = 143;
+}  // namespace internalunit
+
 // A unit symbol of the tool and the library's internal unit code it stands
 // for. Several symbols may share one code (aliases).
 struct UnitSymbol {
