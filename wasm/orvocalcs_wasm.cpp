@@ -38,6 +38,7 @@
 #include "orvocalc/config_fields.hpp"
 #include "orvocalc/config_reader.hpp"
 #include "orvocalc/gas_models.hpp"
+#include "orvocalc/gas_property_fields.hpp"
 #include "orvocalc/protocol_codes.hpp"
 #include "orvocalc/unit_symbols.hpp"
 
@@ -129,45 +130,15 @@ GasProperties detailProperties(const Aga8DetailInput& in) {
     return computeAga8DetailProperties(in);
 }
 
-// Every property that the tool prints after Z and density, in its order,
-// with its label and unit as the tool prints them: {name, field, label,
-// unit}, field being the member of GasProperties (the name it has in
-// JavaScript as well).
-struct PropertyField {
-    const char* name;
-    const char* field;
-    const char* label;
-    const char* unit;
-    double GasProperties::*member;
-};
-
-constexpr PropertyField kPropertyFields[] = {
-    {"pressure", "pressureMPa", "pressure", "MPa", &GasProperties::pressureMPa},
-    {"molarDensity", "molarDensityMolPerDm3", "molar density", "mol/dm3", &GasProperties::molarDensityMolPerDm3},
-    {"molarMass", "molarMassGPerMol", "molar mass", "g/mol", &GasProperties::molarMassGPerMol},
-    {"dPdRho", "dPdRhoMPaDm3PerMol", "dP/drho", "MPa dm3/mol", &GasProperties::dPdRhoMPaDm3PerMol},
-    {"d2PdRho2", "d2PdRho2MPaDm6PerMol2", "d2P/drho2", "MPa dm6/mol2", &GasProperties::d2PdRho2MPaDm6PerMol2},
-    {"d2PdTdRho", "d2PdTdRhoMPaDm3PerMolK", "d2P/dT drho", "MPa dm3/(mol K)", &GasProperties::d2PdTdRhoMPaDm3PerMolK},
-    {"dPdT", "dPdTMPaPerK", "dP/dT", "MPa/K", &GasProperties::dPdTMPaPerK},
-    {"internalEnergy", "internalEnergyJPerMol", "internal energy", "J/mol", &GasProperties::internalEnergyJPerMol},
-    {"enthalpy", "enthalpyJPerMol", "enthalpy", "J/mol", &GasProperties::enthalpyJPerMol},
-    {"entropy", "entropyJPerMolK", "entropy", "J/(mol K)", &GasProperties::entropyJPerMolK},
-    {"isochoricHeatCapacity", "isochoricHeatCapacityJPerMolK", "isochoric heat capacity", "J/(mol K)",
-     &GasProperties::isochoricHeatCapacityJPerMolK},
-    {"isobaricHeatCapacity", "isobaricHeatCapacityJPerMolK", "isobaric heat capacity", "J/(mol K)",
-     &GasProperties::isobaricHeatCapacityJPerMolK},
-    {"speedOfSound", "speedOfSoundMPerS", "speed of sound", "m/s", &GasProperties::speedOfSoundMPerS},
-    {"gibbsEnergy", "gibbsEnergyJPerMol", "Gibbs energy", "J/mol", &GasProperties::gibbsEnergyJPerMol},
-    {"jouleThomson", "jouleThomsonKPerMPa", "Joule-Thomson coefficient", "K/MPa", &GasProperties::jouleThomsonKPerMPa},
-    {"isentropicExponent", "isentropicExponent", "isentropic exponent", "", &GasProperties::isentropicExponent},
-    {"helmholtzEnergy", "helmholtzEnergyJPerMol", "Helmholtz energy", "J/mol", &GasProperties::helmholtzEnergyJPerMol},
-};
+// The properties as the tool prints them (cli::kGasPropertyFields): {name,
+// field, label, unit}, field being the member of GasProperties (the name it
+// has in JavaScript as well).
 
 val propertyFields() {
     val list = val::array();
-    for (const PropertyField& f : kPropertyFields) {
+    for (const cli::GasPropertyField& f : cli::kGasPropertyFields) {
         val entry = val::object();
-        entry.set("name", std::string(f.name));
+        entry.set("name", std::string(f.script));
         entry.set("field", std::string(f.field));
         entry.set("label", std::string(f.label));
         entry.set("unit", std::string(f.unit));
@@ -796,7 +767,8 @@ EMSCRIPTEN_BINDINGS(orvocalcs) {
             .field("densityRootIndex", &GasProperties::densityRootIndex)
             .field("compressibilityFactor", &GasProperties::compressibilityFactor)
             .field("massDensityKgPerM3", &GasProperties::massDensityKgPerM3);
-        for (const PropertyField& f : kPropertyFields) properties.field(f.field, f.member);
+        // The names are views of string literals, so they end in a NUL.
+        for (const cli::GasPropertyField& f : cli::kGasPropertyFields) properties.field(f.field.data(), f.member);
     }
 
     value_object<ConversionResult>("ConversionResult")

@@ -1,6 +1,7 @@
 #include "orvocalc/gas_report.hpp"
 
 #include "orvocalc/command_support.hpp"
+#include "orvocalc/gas_property_fields.hpp"
 #include "orvocalc/number_format.hpp"
 
 namespace OrvoCalcs::cli {
@@ -18,35 +19,6 @@ std::string_view densityLabel(DensityKind kind) {
 bool computed(const StateReport& report) {
     return report.inputProblem.empty() && (report.result.status == 0 || report.result.warning);
 }
-
-// The properties as they are printed: label, JSON name, unit, member.
-struct PropertyField {
-    std::string_view label;
-    std::string_view json;
-    std::string_view unit;
-    double OrvoCalcs::GasProperties::*value;
-};
-
-using P = OrvoCalcs::GasProperties;
-constexpr PropertyField kPropertyFields[] = {
-    {"pressure", "pressure_mpa", "MPa", &P::pressureMPa},
-    {"molar density", "molar_density_mol_per_dm3", "mol/dm3", &P::molarDensityMolPerDm3},
-    {"molar mass", "molar_mass_g_per_mol", "g/mol", &P::molarMassGPerMol},
-    {"dP/drho", "dp_drho_mpa_dm3_per_mol", "MPa dm3/mol", &P::dPdRhoMPaDm3PerMol},
-    {"d2P/drho2", "d2p_drho2_mpa_dm6_per_mol2", "MPa dm6/mol2", &P::d2PdRho2MPaDm6PerMol2},
-    {"d2P/dT drho", "d2p_dt_drho_mpa_dm3_per_mol_k", "MPa dm3/(mol K)", &P::d2PdTdRhoMPaDm3PerMolK},
-    {"dP/dT", "dp_dt_mpa_per_k", "MPa/K", &P::dPdTMPaPerK},
-    {"internal energy", "internal_energy_j_per_mol", "J/mol", &P::internalEnergyJPerMol},
-    {"enthalpy", "enthalpy_j_per_mol", "J/mol", &P::enthalpyJPerMol},
-    {"entropy", "entropy_j_per_mol_k", "J/(mol K)", &P::entropyJPerMolK},
-    {"isochoric heat capacity", "cv_j_per_mol_k", "J/(mol K)", &P::isochoricHeatCapacityJPerMolK},
-    {"isobaric heat capacity", "cp_j_per_mol_k", "J/(mol K)", &P::isobaricHeatCapacityJPerMolK},
-    {"speed of sound", "speed_of_sound_m_per_s", "m/s", &P::speedOfSoundMPerS},
-    {"Gibbs energy", "gibbs_energy_j_per_mol", "J/mol", &P::gibbsEnergyJPerMol},
-    {"Joule-Thomson coefficient", "joule_thomson_k_per_mpa", "K/MPa", &P::jouleThomsonKPerMPa},
-    {"isentropic exponent", "isentropic_exponent", "", &P::isentropicExponent},
-    {"Helmholtz energy", "helmholtz_energy_j_per_mol", "J/mol", &P::helmholtzEnergyJPerMol},
-};
 
 std::string statusMeaning(const GasModelInfo& model, const StateReport& report) {
     if (!report.inputProblem.empty()) return report.inputProblem;
@@ -126,8 +98,8 @@ void writeTextReport(std::ostream& out, const GasModelInfo& model, const StateRe
     }
     if (report.properties) {
         const OrvoCalcs::GasProperties& p = *report.properties;
-        for (const PropertyField& field : kPropertyFields) {
-            out << field.label << ": " << formatDouble(p.*field.value);
+        for (const GasPropertyField& field : kGasPropertyFields) {
+            out << field.label << ": " << formatDouble(p.*field.member);
             if (!field.unit.empty()) out << ' ' << field.unit;
             out << '\n';
         }
@@ -154,7 +126,7 @@ void writeCsvHeader(std::ostream& out, const ReportLayout& layout) {
     }
     out << ",relative density,calorific value [MJ/m3]";
     if (layout.properties) {
-        for (const PropertyField& field : kPropertyFields) {
+        for (const GasPropertyField& field : kGasPropertyFields) {
             std::string name(field.label);
             if (!field.unit.empty()) name.append(" [").append(field.unit).append("]");
             out << ',' << csvField(name);
@@ -180,8 +152,8 @@ void writeCsvRow(std::ostream& out, const ReportLayout& layout, const StateRepor
         << numberOrEmpty(read && r.calorificValue != 0.0, r.calorificValue);
     if (layout.properties) {
         const bool values = computed(report) && report.properties.has_value();
-        for (const PropertyField& field : kPropertyFields) {
-            out << ',' << numberOrEmpty(values, values ? (*report.properties).*field.value : 0.0);
+        for (const GasPropertyField& field : kGasPropertyFields) {
+            out << ',' << numberOrEmpty(values, values ? (*report.properties).*field.member : 0.0);
         }
         out << ',' << (values ? std::to_string(report.properties->densityRootCount) : "");
     }
@@ -217,8 +189,8 @@ nlohmann::ordered_json reportAsJson(const ReportLayout& layout, const StateRepor
     if (layout.properties) {
         if (computed(report) && report.properties) {
             nlohmann::ordered_json properties;
-            for (const PropertyField& field : kPropertyFields) {
-                properties[std::string(field.json)] = jsonNumber((*report.properties).*field.value);
+            for (const GasPropertyField& field : kGasPropertyFields) {
+                properties[std::string(field.json)] = jsonNumber((*report.properties).*field.member);
             }
             properties["density_root_count"] = report.properties->densityRootCount;
             properties["density_root_index"] = report.properties->densityRootIndex;
