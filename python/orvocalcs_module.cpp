@@ -168,22 +168,38 @@ py::tuple nx19(const Doubles& p, const Doubles& t, const Doubles& sd, const Doub
 }
 
 // composition: (n, 21) for one gas per state, or (1, 21) for one gas for all.
+// The gases of n states: 21 fractions for all of them (one row) or one row
+// per state; invalid_argument for any other shape.
+class Gases {
+public:
+    Gases(const Doubles& composition, py::ssize_t n) : data_(composition.data()), oneGas_(composition.shape(0) == 1) {
+        if (composition.ndim() != 2 || composition.shape(1) != static_cast<py::ssize_t>(kComponentCount) ||
+            (composition.shape(0) != 1 && composition.shape(0) != n)) {
+            throw std::invalid_argument("composition: expected 21 fractions for all states or for each state");
+        }
+    }
+
+    Composition of(std::size_t i) const {
+        Composition gas{};
+        const double* row = data_ + (oneGas_ ? 0 : i * kComponentCount);
+        std::copy(row, row + kComponentCount, gas.moleFraction);
+        return gas;
+    }
+
+private:
+    const double* data_;
+    bool oneGas_;
+};
+
 py::tuple detail(const Doubles& p, const Doubles& t, const Doubles& composition, uint8_t comm, uint16_t pUnit,
                  uint16_t tUnit, int threads) {
     const py::ssize_t n = p.size();
     requireSize("temperature", t.size(), n);
-    if (composition.ndim() != 2 || composition.shape(1) != static_cast<py::ssize_t>(kComponentCount) ||
-        (composition.shape(0) != 1 && composition.shape(0) != n)) {
-        throw std::invalid_argument("composition: expected 21 fractions for all states or for each state");
-    }
+    const Gases gases(composition, n);
     Outputs out(shapeOf(p));
-    const double *pd = p.data(), *td = t.data(), *x = composition.data();
-    const bool oneGas = composition.shape(0) == 1;
+    const double *pd = p.data(), *td = t.data();
     forEachState(static_cast<std::size_t>(n), threads, [&](std::size_t i) {
-        Composition gas{};
-        const double* row = x + (oneGas ? 0 : i * kComponentCount);
-        std::copy(row, row + kComponentCount, gas.moleFraction);
-        out.set(i, computeAga8Detail(Aga8DetailProtocolInput{comm, at(pd, pUnit, i), at(td, tUnit, i), gas}));
+        out.set(i, computeAga8Detail(Aga8DetailProtocolInput{comm, at(pd, pUnit, i), at(td, tUnit, i), gases.of(i)}));
     });
     return out.asTuple();
 }
@@ -249,22 +265,16 @@ py::tuple properties(int model, const Doubles& first, const Doubles& t, const Do
                      int threads) {
     const py::ssize_t n = first.size();
     requireSize("temperature", t.size(), n);
-    if (composition.ndim() != 2 || composition.shape(1) != static_cast<py::ssize_t>(kComponentCount) ||
-        (composition.shape(0) != 1 && composition.shape(0) != n)) {
-        throw std::invalid_argument("composition: expected 21 fractions for all states or for each state");
-    }
+    const Gases gases(composition, n);
     if (model < 0 || model > 2) throw std::invalid_argument("unknown property model");
     PropertyOutputs out(shapeOf(first));
     int32_t* statusData = out.status.mutable_data();
     uint8_t* countData = out.rootCount.mutable_data();
     uint8_t* indexData = out.rootIndex.mutable_data();
-    const double *fd = first.data(), *td = t.data(), *x = composition.data();
-    const bool oneGas = composition.shape(0) == 1;
+    const double *fd = first.data(), *td = t.data();
     const auto densityRoot = static_cast<DensityRoot>(root);
     forEachState(static_cast<std::size_t>(n), threads, [&](std::size_t i) {
-        Composition gas{};
-        const double* row = x + (oneGas ? 0 : i * kComponentCount);
-        std::copy(row, row + kComponentCount, gas.moleFraction);
+        const Composition gas = gases.of(i);
         GasProperties r{};
         if (model == 0) {
             r = computeGerg2008(Gerg2008Input{fd[i], td[i], gas, densityRoot});

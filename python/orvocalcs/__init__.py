@@ -183,6 +183,24 @@ def _composition(composition: Any) -> np.ndarray:
     return array
 
 
+def _states_and_gases(first: np.ndarray, t: np.ndarray, composition: Any, first_name: str):
+    """The states broadcast together, flat, with the gases: one row of 21
+    fractions for all states, or one per state."""
+    x = _composition(composition)
+    if x.ndim == 1:
+        shape, a = _broadcast({first_name: first, "temperature": t})
+        gases = np.ascontiguousarray(x.reshape(1, -1))
+    else:
+        try:
+            shape = np.broadcast_shapes(first.shape, t.shape, x.shape[:-1])
+        except ValueError:
+            raise ValueError(f"the inputs do not broadcast together: {first_name} {first.shape}, temperature "
+                             f"{t.shape}, composition {x.shape[:-1]} (+ 21)") from None
+        _, a = _broadcast({first_name: np.broadcast_to(first, shape), "temperature": np.broadcast_to(t, shape)})
+        gases = np.ascontiguousarray(np.broadcast_to(x, shape + (len(COMPONENTS),))).reshape(-1, len(COMPONENTS))
+    return shape, a[first_name], a["temperature"], gases
+
+
 def aga8_detail(pressure, temperature, composition, *, pressure_unit="MPa", temperature_unit="K",
                 threads=1) -> GasArrays:
     """The AGA-8 detail method: Z and density (kg/m3). ``composition`` is one
@@ -190,23 +208,11 @@ def aga8_detail(pressure, temperature, composition, *, pressure_unit="MPa", temp
     fractions in COMPONENTS order) or one gas per state (an array whose last
     axis holds the 21 fractions and whose other axes broadcast with the
     states)."""
-    p = _numbers("pressure", pressure)
-    t = _numbers("temperature", temperature)
-    x = _composition(composition)
-    if x.ndim == 1:
-        shape, a = _broadcast({"pressure": p, "temperature": t})
-        gases = np.ascontiguousarray(x.reshape(1, -1))
-    else:
-        try:
-            shape = np.broadcast_shapes(p.shape, t.shape, x.shape[:-1])
-        except ValueError:
-            raise ValueError(f"the inputs do not broadcast together: pressure {p.shape}, temperature {t.shape}, "
-                             f"composition {x.shape[:-1]} (+ 21)") from None
-        _, a = _broadcast({"pressure": np.broadcast_to(p, shape), "temperature": np.broadcast_to(t, shape)})
-        gases = np.ascontiguousarray(np.broadcast_to(x, shape + (len(COMPONENTS),))).reshape(-1, len(COMPONENTS))
+    shape, p, t, gases = _states_and_gases(_numbers("pressure", pressure), _numbers("temperature", temperature),
+                                           composition, "pressure")
     return _arrays(shape, _orvocalcs.detail(
-        a["pressure"], a["temperature"], gases, _FIELDBUS, _unit("pressure", pressure_unit),
-        _unit("temperature", temperature_unit), _threads(threads)))
+        p, t, gases, _FIELDBUS, _unit("pressure", pressure_unit), _unit("temperature", temperature_unit),
+        _threads(threads)))
 
 
 class GasPropertyArrays(NamedTuple):
@@ -259,22 +265,6 @@ def _model_units(values: np.ndarray, quantity: int, unit: str | int, model_code:
     if code == model_code:
         return values
     return _orvocalcs.convert_into(np.ascontiguousarray(values, dtype=float), quantity, _FIELDBUS, code, model_code)
-
-
-def _states_and_gases(first: np.ndarray, t: np.ndarray, composition: Any, first_name: str):
-    x = _composition(composition)
-    if x.ndim == 1:
-        shape, a = _broadcast({first_name: first, "temperature": t})
-        gases = np.ascontiguousarray(x.reshape(1, -1))
-    else:
-        try:
-            shape = np.broadcast_shapes(first.shape, t.shape, x.shape[:-1])
-        except ValueError:
-            raise ValueError(f"the inputs do not broadcast together: {first_name} {first.shape}, temperature "
-                             f"{t.shape}, composition {x.shape[:-1]} (+ 21)") from None
-        _, a = _broadcast({first_name: np.broadcast_to(first, shape), "temperature": np.broadcast_to(t, shape)})
-        gases = np.ascontiguousarray(np.broadcast_to(x, shape + (len(COMPONENTS),))).reshape(-1, len(COMPONENTS))
-    return shape, a[first_name], a["temperature"], gases
 
 
 def _property_arrays(shape: tuple[int, ...], arrays: tuple) -> GasPropertyArrays:
