@@ -144,8 +144,8 @@ StatePressureUnit resolveStatePressureUnit(std::string_view unitText, uint8_t co
     state.madeAbsolute = true;
     // psig becomes psia (both convert as psi); barg and the like become the
     // plain unit, whose code they already carry.
-    const UnitSymbol* plain = findPressureSpelling(unitText).unit;
-    if (findUnitSymbol(Quantity::kPressure, unitText) != nullptr) {
+    const UnitSymbol* plain = unit.unit;
+    if (!unit.suffixed) {
         if (const std::optional<uint16_t> psia = protocolCodeFor(communicationType, internalunit::kPsia)) {
             state.protocolCode = *psia;
             plain = findUnitByInternalCode(Quantity::kPressure, internalunit::kPsia);

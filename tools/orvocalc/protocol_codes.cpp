@@ -113,8 +113,7 @@ UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_vie
         if (unit == nullptr) {
             continue;
         }
-        const bool gaugeWithoutCode =
-            spelling.reference == PressureReference::Gauge && findUnitSymbol(Quantity::kPressure, text) == nullptr;
+        const bool gaugeWithoutCode = spelling.reference == PressureReference::Gauge && spelling.suffixed;
         if (gaugeWithoutCode && gaugeUse == GaugeUse::CodesOnly) {
             error.append("is a gauge pressure, and the protocols have no gauge code for ")
                 .append(unit->symbol)
@@ -135,7 +134,7 @@ UnitResolution resolveUnit(std::span<const Quantity> quantities, std::string_vie
             error.append("has no ").append(communicationTypeName(communicationType)).append(" unit code");
             return {std::nullopt, error};
         }
-        return {code, {}, spelling.reference};
+        return {code, {}, spelling.reference, unit, spelling.suffixed};
     }
     error.append("is not a ").append(quantityList(quantities)).append(" unit");
     if (!quantities.empty()) {

@@ -35,6 +35,8 @@ struct UnitResolution {
     std::optional<uint16_t> protocolCode;                       // set on success
     std::string error;                                          // why not, on failure
     PressureReference reference = PressureReference::Unstated;  // of a pressure spelling
+    const UnitSymbol* unit = nullptr;                           // the symbol, when one was named
+    bool suffixed = false;  // a pressure symbol with a reference suffix (bara, barg)
 };
 
 // What a gauge pressure spelling may stand for.

@@ -350,7 +350,7 @@ PressureReference referenceOfCode(uint16_t internalCode) {
 
 PressureSpelling findPressureSpelling(std::string_view text) {
     if (const UnitSymbol* unit = findUnitSymbol(Quantity::kPressure, text)) {
-        return {unit, referenceOfCode(unit->internalCode)};
+        return {unit, referenceOfCode(unit->internalCode), false};
     }
     for (const ReferenceSuffix& suffix : kReferenceSuffixes) {
         if (text.size() <= suffix.suffix.size() ||
@@ -361,7 +361,7 @@ PressureSpelling findPressureSpelling(std::string_view text) {
             findUnitSymbol(Quantity::kPressure, text.substr(0, text.size() - suffix.suffix.size()));
         // A symbol that states its own reference takes no second one (psiag).
         if (unit != nullptr && referenceOfCode(unit->internalCode) == PressureReference::Unstated) {
-            return {unit, suffix.reference};
+            return {unit, suffix.reference, true};
         }
     }
     return {};

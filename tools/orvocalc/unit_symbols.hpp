@@ -62,6 +62,7 @@ enum class PressureReference : uint8_t { Unstated, Absolute, Gauge };
 struct PressureSpelling {
     const UnitSymbol* unit = nullptr;  // null: no pressure unit
     PressureReference reference = PressureReference::Unstated;
+    bool suffixed = false;  // the reference came from a suffix, not from the symbol itself
 };
 
 // A pressure unit as engineers write it: a symbol (psia and psig carry their
